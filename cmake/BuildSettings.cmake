@@ -1,0 +1,12 @@
+# What a publisher sets for a build of their own. The values reach the code through base/BuildSettings.h.
+set(SIMMER_VALUE_KEY "SimmerStreetDevValueKey1" CACHE STRING "24 characters; enciphers amounts, the profile and the caches")
+set(SIMMER_ID_SALT "SimmerStreetDevSalt1" CACHE STRING "20 characters; salts the hash of a linked account's id")
+set(SIMMER_SERVER_HOST "game.example.com" CACHE STRING "Host name of the game server")
+
+string(LENGTH "${SIMMER_VALUE_KEY}" key_length)
+string(LENGTH "${SIMMER_ID_SALT}" salt_length)
+if(NOT key_length EQUAL 24 OR NOT salt_length EQUAL 20)
+    message(FATAL_ERROR "SIMMER_VALUE_KEY must have 24 characters and SIMMER_ID_SALT 20")
+endif()
+
+configure_file(src/base/BuildSettings.h.in generated/base/BuildSettings.h @ONLY)

@@ -1,0 +1,43 @@
+# The standard headers are compiled once and shared by every target.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/Empty.cpp CONTENT "")
+function(simmer_precompiled_headers name)
+    add_library(${name} STATIC ${PROJECT_BINARY_DIR}/generated/Empty.cpp)
+    target_link_libraries(${name} PRIVATE fmt::fmt)
+    target_precompile_headers(${name} PRIVATE <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem>
+        <functional> <map> <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
+        <fmt/format.h> ${ARGN})
+endfunction()
+simmer_precompiled_headers(simmer_headers)
+simmer_precompiled_headers(simmer_test_headers <gmock/gmock.h> <gtest/gtest.h>)
+
+# Collects the sources of folders: `folder` with everything below it, `folder/*.cpp` without.
+function(simmer_sources result)
+    set(sources ${PROJECT_BINARY_DIR}/generated/Empty.cpp)
+    foreach(place IN LISTS ARGN)
+        if(place MATCHES "\\.cpp$")
+            file(GLOB found CONFIGURE_DEPENDS ${place})
+        else()
+            file(GLOB_RECURSE found CONFIGURE_DEPENDS ${place}/*.cpp)
+        endif()
+        list(APPEND sources ${found})
+    endforeach()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# simmer_library(name FROM folders... [ON levels below...] [USES libraries that its headers do not show...])
+function(simmer_library name)
+    cmake_parse_arguments(arg "" "" "FROM;ON;USES" ${ARGN})
+    simmer_sources(sources ${arg_FROM})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_ON} PRIVATE ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM simmer_headers)
+endfunction()
+
+# simmer_program(name FROM folders... USES libraries...)
+function(simmer_program name)
+    cmake_parse_arguments(arg "" "" "FROM;USES" ${ARGN})
+    simmer_sources(sources ${arg_FROM})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM simmer_headers)
+endfunction()
