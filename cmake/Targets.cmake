@@ -9,6 +9,7 @@ function(simmer_precompiled_headers name)
 endfunction()
 simmer_precompiled_headers(simmer_headers)
 simmer_precompiled_headers(simmer_test_headers <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(simmer_test_headers PRIVATE GTest::gmock)
 
 # Collects the sources of folders: `folder` with everything below it, `folder/*.cpp` without.
 function(simmer_sources result)
