@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace simmer {
+
+enum class Blend { Normal, Additive };
+
+/// A picture, anchored at its centre.
+class Sprite : public Node {
+public:
+    /// Null when the picture is missing or its name empty.
+    static Ref<Sprite> create(const Picture& picture);
+    /// `part` is in design units from the picture's top left.
+    static Ref<Sprite> create(const Picture& picture, Rect part);
+    static Ref<Sprite> fromTexture(Texture* texture);
+    /// Never null: an empty 0 x 0 sprite stands in for a missing picture.
+    static Ref<Sprite> createOrEmpty(const Picture& picture);
+    Sprite();
+
+    /// Takes the new picture's size. A missing picture gives false and changes nothing.
+    bool setPicture(const Picture& picture);
+    const Picture& picture() const;
+    Texture* texture() const;
+    void setTextureRect(Rect part);
+
+    /// Mirrors the picture only, not the children.
+    void setFlippedX(bool flipped);
+    bool isFlippedX() const;
+    void setFlippedY(bool flipped);
+    void setBlend(Blend blend);
+    void setGreyed(bool greyed);
+
+    /// Whether the drawn alpha at this point of the sprite's own space is at least half; opacity and flip count.
+    bool isOpaqueAt(Vec2 local) const;
+};
+
+/// A picture stretched to its size with its corners kept. Anchored at its centre; the middle third stretches by
+/// default.
+class NineSlice : public Node {
+public:
+    /// Null when the picture is missing.
+    static Ref<NineSlice> create(const Picture& picture);
+    static Ref<NineSlice> create(const Picture& picture, Size size);
+
+    bool setPicture(const Picture& picture);
+    const Picture& picture() const;
+    /// The part that stretches, in design units from the picture's top left.
+    void setStretchRect(Rect middle);
+    void setGreyed(bool greyed);
+};
+
+/// A rectangle of the node's colour and opacity, anchored at its lower left.
+class ColorLayer : public Node {
+public:
+    static Ref<ColorLayer> create(Rgba color, Size size);
+};
+
+/// Shows a part of a picture, growing from one side. Anchored at its centre.
+class ProgressBar : public Node {
+public:
+    enum class From { Left, Right, Bottom, Top };
+
+    /// Null when the picture is missing.
+    static Ref<ProgressBar> create(const Picture& picture, From from = From::Left);
+
+    /// 0 to 100, clamped.
+    void setPercentage(float percentage);
+    float percentage() const;
+};
+
+} // namespace simmer

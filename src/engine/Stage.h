@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Node.h"
+
+#include <functional>
+
+namespace simmer {
+
+/// Runs one scene at a time. It needs no window: tests step it by hand.
+class Stage {
+public:
+    static Stage& get();
+
+    /// The surface in pixels, told by whoever owns it before the application launches. 1024 x 768 until then.
+    void setPixelSize(Size pixels);
+    Size pixelSize() const;
+    /// Fixes the width; the height follows the surface's shape at this moment.
+    void setDesignWidth(float width);
+    /// "The window" of every layout rule.
+    Size designSize() const;
+    /// Picture pixels to a design unit: 1 or 2.
+    void setContentScale(float scale);
+    float contentScale() const;
+    void setFrameRate(int framesPerSecond);
+
+    void setDpi(int dpi);
+    int dpi() const;
+    bool supportsCompressedTextures() const;
+
+    /// Takes over between frames: old exit, old released, new enter.
+    void replaceScene(Scene* scene);
+    Scene* runningScene() const;
+
+    /// One frame without its drawing: posted work, actions, updates, scene change, release of the frame's objects.
+    void step(float dt);
+
+    /// Runs `work` on the main thread at the start of a later frame. Any thread may call this.
+    void post(std::function<void()> work);
+
+    /// While paused no frames run; the first step afterwards is about 0 s long.
+    void pause();
+    void resume();
+    bool isPaused() const;
+
+    /// Asks whoever runs the frames to end the process.
+    void requestQuit();
+    bool isQuitRequested() const;
+};
+
+} // namespace simmer
