@@ -34,6 +34,9 @@ struct Response {
 
 /// `done` runs exactly once, on the main thread, on a later frame.
 void send(Request request, std::function<void(Response)> done);
+/// Whether any `done` has yet to run.
 bool isBusy();
+/// Blocks until every request has ended, so that the next frame hands out all answers. For virtual time.
+void waitForAnswers();
 
 } // namespace simmer::http

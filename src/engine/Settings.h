@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace simmer {
 
@@ -24,6 +27,18 @@ public:
     void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
+
+private:
+    using Value = std::variant<bool, int, double, std::string>;
+
+    const Value* find(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    bool load();
+    void save();
+
+    std::map<std::string, Value, std::less<>> values_;
+    std::filesystem::path file_;
+    bool isUnsaved_ = false;
 };
 
 } // namespace simmer
