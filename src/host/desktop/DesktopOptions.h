@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/Files.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace simmer {
+
+/// The server took the request and says nothing: the game hears of it only when the host's time-out runs out.
+struct Silence {};
+struct NoConnection {};
+using LocalReply = std::variant<Bytes, Silence, NoConnection>;
+
+/// A game server inside the process: an envelope in, an envelope out.
+using LocalServer = std::function<LocalReply(ByteView request)>;
+
+struct DesktopOptions {
+    /// Gets "files" (the game's writable folder), "cache" (the temporary folder) and the log of unserved calls.
+    std::filesystem::path dataFolder;
+
+    /// The whole address that requests are posted to. When empty they go to `localServer`, and without that to the
+    /// address that the game was built with.
+    std::string serverUrl;
+    LocalServer localServer;
+    /// Asked for a catalogue picture before the network is; nothing means "not one of mine".
+    std::function<std::optional<Bytes>(const std::string& url)> localPictures;
+    /// Longer than the request queue waits for one attempt, so that its own retries come first.
+    int timeoutSeconds = 60;
+
+    /// Who the social network and the play services sign in. When empty, signing in fails.
+    std::string socialUser;
+
+    /// Where photos are saved; when empty, the user's pictures folder.
+    std::filesystem::path picturesFolder;
+    /// Is handed each accepted web or mail link; when empty, the desktop's own handler is.
+    std::function<void(const std::string& url)> openLink;
+};
+
+} // namespace simmer
