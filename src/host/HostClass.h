@@ -31,7 +31,8 @@ inline constexpr std::string_view kCode<TextList> = "[Ljava/lang/String;";
 template <class Result, class... Args>
 std::string_view signature()
 {
-    static const std::string text = (std::string("(") + ... + std::string(kCode<Args>)) + ")" + std::string(kCode<Result>);
+    static const std::string text =
+        (std::string("(") + ... + std::string(kCode<Args>)) + ")" + std::string(kCode<Result>);
     return text;
 }
 
@@ -73,9 +74,6 @@ struct HostClass {
     {
         return lookUp({path, method, hostTypes::signature<void, Args...>()});
     }
-
-
-    
 
 private:
     bool lookUp(const HostMethod& method) const;

@@ -12,8 +12,8 @@ bool eventLoggingStarted = false;
 
 void logEvent(const auto&... texts)
 {
- if (eventLoggingStarted)
- kAds.call("LogEvent", texts...);
+    if (eventLoggingStarted)
+        kAds.call("LogEvent", texts...);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ bool AdWrapper::ShowAdMobInterstitial()
 void AdWrapper::InitFlurry()
 {
     if (kAds.call("InitFlurry"))
- eventLoggingStarted = true;
+        eventLoggingStarted = true;
 }
 
 void AdWrapper::LogEvent(const std::string& name)
@@ -74,7 +74,8 @@ void AdWrapper::LogEventWithParameter(const std::string& name, const std::string
     logEvent(name, key, value);
 }
 
-void AdWrapper::LogEventWithTwoParameters(const std::string& name, const std::string& key1, const std::string& value1, const std::string& key2, const std::string& value2)
+void AdWrapper::LogEventWithTwoParameters(const std::string& name, const std::string& key1, const std::string& value1,
+                                          const std::string& key2, const std::string& value2)
 {
     logEvent(name, key1, value1, key2, value2);
 }

@@ -20,7 +20,8 @@ public:
     static void InitFlurry();
     static void LogEvent(const std::string& name);
     static void LogEventWithParameter(const std::string& name, const std::string& key, const std::string& value);
-    static void LogEventWithTwoParameters(const std::string& name, const std::string& key1, const std::string& value1, const std::string& key2, const std::string& value2);
+    static void LogEventWithTwoParameters(const std::string& name, const std::string& key1, const std::string& value1,
+                                          const std::string& key2, const std::string& value2);
 };
 
 } // namespace simmer

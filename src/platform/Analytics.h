@@ -10,7 +10,8 @@ namespace simmer {
 struct ConsolidatedAnalyticsMessage;
 class ServerMessage;
 
-/// The game's own statistics: gathered in one batch, sent every ten minutes of play, kept in "analytics.bin" between runs.
+/// The game's own statistics: gathered in one batch, sent every ten minutes of play, kept in "analytics.bin" between
+/// runs.
 class Analytics {
 public:
     enum AnalyticsCategory : std::uint8_t { AnalyticsGameEvent = 0, AnalyticsErrorEvent = 2 };

@@ -76,7 +76,8 @@ public:
     void GetRequests();
     const std::vector<GameRequestRecord>& getGameRequests() const { return requests_; }
     void onGotRequests(std::vector<GameRequestRecord> requests);
-    void AskForFriendsRequest(const std::string& first, const std::string& second, const std::string& third, FriendsFilter);
+    void AskForFriendsRequest(const std::string& first, const std::string& second, const std::string& third,
+                              FriendsFilter);
     void AcceptRequest(const GameRequestRecord& request, const std::string& first, const std::string& second,
                        const std::string& third);
     void DeleteRequest(const GameRequestRecord& request);

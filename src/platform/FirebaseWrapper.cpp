@@ -12,8 +12,8 @@ bool enabled = false;
 
 void report(std::string_view method, const auto&... args)
 {
- if (enabled)
- kFirebase.call(method, args...);
+    if (enabled)
+        kFirebase.call(method, args...);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void FirebaseWrapper::InitFirebase()
 void FirebaseWrapper::EnableFirebase()
 {
     if (kFirebase.call("EnableFirebase"))
- enabled = true;
+        enabled = true;
 }
 
 void FirebaseWrapper::LogFirebaseEvent(const std::string& name)
@@ -39,12 +39,15 @@ void FirebaseWrapper::LogFirebaseEvent(const std::string& name, const std::strin
     report("LogFirebaseEvent", name, key, value);
 }
 
-void FirebaseWrapper::LogFirebaseEvent(const std::string& name, const std::string& key1, const std::string& value1, const std::string& key2, const std::string& value2)
+void FirebaseWrapper::LogFirebaseEvent(const std::string& name, const std::string& key1, const std::string& value1,
+                                       const std::string& key2, const std::string& value2)
 {
     report("LogFirebaseEvent", name, key1, value1, key2, value2);
 }
 
-void FirebaseWrapper::LogFirebaseEvent(const std::string& name, const std::string& key1, const std::string& value1, const std::string& key2, const std::string& value2, const std::string& key3, const std::string& value3)
+void FirebaseWrapper::LogFirebaseEvent(const std::string& name, const std::string& key1, const std::string& value1,
+                                       const std::string& key2, const std::string& value2, const std::string& key3,
+                                       const std::string& value3)
 {
     report("LogFirebaseEvent", name, key1, value1, key2, value2, key3, value3);
 }

@@ -12,25 +12,52 @@ using hostClass::kActivity;
 
 bool gcEnabled = false;
 
-auto& listeners() { return immortal<ListenerList<GameCenter::GameCenterListener>>(); }
+auto& listeners()
+{
+    return immortal<ListenerList<GameCenter::GameCenterListener>>();
+}
 
 } // namespace
 
-GameCenter::GameCenterListener::~GameCenterListener() { unregisterListener(this); }
+GameCenter::GameCenterListener::~GameCenterListener()
+{
+    unregisterListener(this);
+}
 
-void GameCenter::registerListener(GameCenterListener* listener) { listeners().add(listener); }
+void GameCenter::registerListener(GameCenterListener* listener)
+{
+    listeners().add(listener);
+}
 
-void GameCenter::unregisterListener(GameCenterListener* listener) { listeners().remove(listener); }
+void GameCenter::unregisterListener(GameCenterListener* listener)
+{
+    listeners().remove(listener);
+}
 
-void GameCenter::login() { kActivity.call("loginGooglePlay"); }
+void GameCenter::login()
+{
+    kActivity.call("loginGooglePlay");
+}
 
-void GameCenter::logout() { kActivity.call("logoutGooglePlay"); }
+void GameCenter::logout()
+{
+    kActivity.call("logoutGooglePlay");
+}
 
-bool GameCenter::isLoggedIn() { return gcEnabled; }
+bool GameCenter::isLoggedIn()
+{
+    return gcEnabled;
+}
 
-bool GameCenter::showAchievements() { return gcEnabled && kActivity.ask<bool>("showAchievements"); }
+bool GameCenter::showAchievements()
+{
+    return gcEnabled && kActivity.ask<bool>("showAchievements");
+}
 
-bool GameCenter::showScores() { return gcEnabled && kActivity.ask<bool>("showLeaderboard"); }
+bool GameCenter::showScores()
+{
+    return gcEnabled && kActivity.ask<bool>("showLeaderboard");
+}
 
 void GameCenter::postAchievement(const std::string& identifier, int percent)
 {

@@ -11,7 +11,10 @@ using hostClass::kLocalStorage;
 
 } // namespace
 
-LocalStorage& LocalStorage::defaultStorage() { return immortal<LocalStorage>(); }
+LocalStorage& LocalStorage::defaultStorage()
+{
+    return immortal<LocalStorage>();
+}
 
 std::string LocalStorage::getString(const std::string& key)
 {

@@ -75,15 +75,30 @@ std::string Platform::TimestampToString(std::uint32_t time)
     return localDate(time);
 }
 
-int Platform::screenWidth() { return kPlatform.ask<int>("screenWidth"); }
+int Platform::screenWidth()
+{
+    return kPlatform.ask<int>("screenWidth");
+}
 
-int Platform::screenHeight() { return kPlatform.ask<int>("screenHeight"); }
+int Platform::screenHeight()
+{
+    return kPlatform.ask<int>("screenHeight");
+}
 
-int Platform::getFreeMemory() { return kPlatform.ask<int>("getFreeMemory"); }
+int Platform::getFreeMemory()
+{
+    return kPlatform.ask<int>("getFreeMemory");
+}
 
-std::string Platform::getVersionString() { return kPlatform.ask<std::string>("getVersionString"); }
+std::string Platform::getVersionString()
+{
+    return kPlatform.ask<std::string>("getVersionString");
+}
 
-std::string Platform::getPlatformCode() { return kPlatform.ask<std::string>("getPlatformCode"); }
+std::string Platform::getPlatformCode()
+{
+    return kPlatform.ask<std::string>("getPlatformCode");
+}
 
 std::string Platform::getServerURL()
 {
@@ -99,15 +114,30 @@ std::string Platform::tempFolder()
     return folder;
 }
 
-std::string Platform::filterEmoji(const std::string& text) { return kPlatform.ask<std::string>("filterEmoji", text); }
+std::string Platform::filterEmoji(const std::string& text)
+{
+    return kPlatform.ask<std::string>("filterEmoji", text);
+}
 
-bool Platform::isAppInstalled(const std::string& identifier) { return kPlatform.ask<bool>("IsAppInstalled", identifier); }
+bool Platform::isAppInstalled(const std::string& identifier)
+{
+    return kPlatform.ask<bool>("IsAppInstalled", identifier);
+}
 
-bool Platform::canOpenURL(const std::string& url) { return kPlatform.ask<bool>("canOpenURL", url); }
+bool Platform::canOpenURL(const std::string& url)
+{
+    return kPlatform.ask<bool>("canOpenURL", url);
+}
 
-void Platform::openURL(const std::string& url) { kPlatform.call("openURL", url); }
+void Platform::openURL(const std::string& url)
+{
+    kPlatform.call("openURL", url);
+}
 
-void Platform::rate() { kPlatform.call("rate"); }
+void Platform::rate()
+{
+    kPlatform.call("rate");
+}
 
 void Platform::showLoading()
 {
@@ -126,7 +156,10 @@ void Platform::scheduleNotification(const std::string& text, const std::string& 
     kNotifications.call("scheduleNotification", text, actionLabel, delaySeconds);
 }
 
-void Platform::clearNotification() { kNotifications.call("clearNotification"); }
+void Platform::clearNotification()
+{
+    kNotifications.call("clearNotification");
+}
 
 void Platform::enableGameUpdate()
 {
@@ -140,16 +173,34 @@ void Platform::disableGameUpdate()
     logLine("Game Update Disabled!");
 }
 
-bool Platform::isGameUpdateEnabled() { return gameUpdateEnabled; }
+bool Platform::isGameUpdateEnabled()
+{
+    return gameUpdateEnabled;
+}
 
-void Platform::gameInBackground() { inBackground = true; }
+void Platform::gameInBackground()
+{
+    inBackground = true;
+}
 
-void Platform::gameInForeground() { inBackground = false; }
+void Platform::gameInForeground()
+{
+    inBackground = false;
+}
 
-bool Platform::isGameInBackground() { return inBackground; }
+bool Platform::isGameInBackground()
+{
+    return inBackground;
+}
 
-void Platform::setContentScaleFactor(float factor) { contentScaleFactor = factor; }
+void Platform::setContentScaleFactor(float factor)
+{
+    contentScaleFactor = factor;
+}
 
-float Platform::getContentScaleFactor() { return contentScaleFactor; }
+float Platform::getContentScaleFactor()
+{
+    return contentScaleFactor;
+}
 
 } // namespace simmer

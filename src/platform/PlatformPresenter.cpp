@@ -16,8 +16,14 @@ PlatformPresenter::~PlatformPresenter()
         installed = nullptr;
 }
 
-PlatformPresenter& PlatformPresenter::current() { return installed ? *installed : immortal<PlatformPresenter>(); }
+PlatformPresenter& PlatformPresenter::current()
+{
+    return installed ? *installed : immortal<PlatformPresenter>();
+}
 
-void PlatformPresenter::install(PlatformPresenter* presenter) { installed = presenter; }
+void PlatformPresenter::install(PlatformPresenter* presenter)
+{
+    installed = presenter;
+}
 
 } // namespace simmer

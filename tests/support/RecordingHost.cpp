@@ -11,7 +11,8 @@ namespace {
 
 bool isRoutine(const std::string& method)
 {
-    return method == "Platform.unixTime" || method == "Platform.getPlatformCode" || method == "Platform.getVersionString";
+    return method == "Platform.unixTime" || method == "Platform.getPlatformCode" ||
+           method == "Platform.getVersionString";
 }
 
 } // namespace
@@ -68,7 +69,8 @@ std::optional<HostValue> RecordingHost::call(const HostMethod& method, HostArgum
         return std::nullopt;
     const std::string name = shortName(method);
     if (!isRoutine(name))
-        calls_.push_back({name, std::string(method.classPath), std::string(method.signature), {arguments.begin(), arguments.end()}});
+        calls_.push_back(
+            {name, std::string(method.classPath), std::string(method.signature), {arguments.begin(), arguments.end()}});
     const auto handler = handlers_.find(name);
     return handler != handlers_.end() ? handler->second(arguments) : method.emptyResult();
 }

@@ -23,7 +23,10 @@ public:
         std::vector<HostValue> arguments;
 
         template <class T>
-        const T& argument(std::size_t index) const { return std::get<T>(arguments.at(index)); }
+        const T& argument(std::size_t index) const
+        {
+            return std::get<T>(arguments.at(index));
+        }
         /// `Platform.openURL("https://example.com")`
         std::string text() const;
     };
