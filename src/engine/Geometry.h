@@ -59,7 +59,28 @@ struct Rect {
         const float bottom = std::min(y, other.y);
         return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
     }
+    /// Without width or height when the two do not overlap.
+    Rect intersected(const Rect& other) const;
     bool operator==(const Rect&) const = default;
+};
+
+/// Takes points from one space to another: p' = origin + p.x * xAxis + p.y * yAxis.
+struct Transform {
+    Vec2 xAxis{1, 0};
+    Vec2 yAxis{0, 1};
+    Vec2 origin;
+
+    Vec2 applyToOffset(Vec2 v) const { return {xAxis.x * v.x + yAxis.x * v.y, xAxis.y * v.x + yAxis.y * v.y}; }
+    Vec2 apply(Vec2 point) const { return origin + applyToOffset(point); }
+    /// The upright rectangle around the transformed one.
+    Rect apply(const Rect& rect) const;
+    /// `inner` first, then this.
+    Transform operator*(const Transform& inner) const
+    {
+        return {applyToOffset(inner.xAxis), applyToOffset(inner.yAxis), apply(inner.origin)};
+    }
+    /// A transform that has collapsed to nothing takes every point far away.
+    Transform inverse() const;
 };
 
 struct Color {

@@ -2,7 +2,9 @@
 
 #include "engine/Node.h"
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 namespace simmer {
 
@@ -22,20 +24,24 @@ public:
     void setContentScale(float scale);
     float contentScale() const;
     void setFrameRate(int framesPerSecond);
+    int frameRate() const;
 
     void setDpi(int dpi);
     int dpi() const;
     bool supportsCompressedTextures() const;
 
-    /// Takes over between frames: old exit, old released, new enter.
+    /// Takes over between frames: old exit, old released, new enter. While the old one is being destroyed an empty
+    /// scene stands in for it, and whatever destructors add to that is thrown away.
     void replaceScene(Scene* scene);
     Scene* runningScene() const;
+    bool isSceneChangePending() const;
 
     /// One frame without its drawing: posted work, actions, updates, scene change, release of the frame's objects.
     void step(float dt);
 
     /// Runs `work` on the main thread at the start of a later frame. Any thread may call this.
     void post(std::function<void()> work);
+    bool hasPostedWork() const;
 
     /// While paused no frames run; the first step afterwards is about 0 s long.
     void pause();
@@ -45,6 +51,30 @@ public:
     /// Asks whoever runs the frames to end the process.
     void requestQuit();
     bool isQuitRequested() const;
+
+    /// How many steps have run.
+    std::uint64_t frameCount() const;
+
+private:
+    void runPostedWork();
+    void changeScene();
+    void retireScene();
+
+    Size pixelSize_{1024, 768};
+    Size designSize_{1024, 768};
+    float contentScale_ = 1;
+    int frameRate_ = 60;
+    int dpi_ = 96;
+    std::uint64_t frameCount_ = 0;
+    bool paused_ = false;
+    bool justResumed_ = false;
+    std::atomic<bool> quitRequested_ = false;
+
+    Ref<Scene> running_;
+    Ref<Scene> next_;
+
+    mutable std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
 };
 
 } // namespace simmer
