@@ -123,6 +123,9 @@ public:
     /// Null without one. Shared, so that a listener may replace itself while it runs.
     std::shared_ptr<const TouchListener> touchListener() const { return touchListener_; }
     std::shared_ptr<const MultiTouchListener> multiTouchListener() const { return multiTouchListener_; }
+    /// No control at or below a muted node answers, though their listeners still claim and swallow touches.
+    void setTouchesMuted(bool muted) { touchesMuted_ = muted; }
+    bool touchesMuted() const { return touchesMuted_; }
     /// This node and all below it, hidden ones too, in the reverse of the drawing order.
     std::vector<Ref<Node>> frontToBack();
 
@@ -171,6 +174,7 @@ private:
     bool cascadesOpacity_ = false;
     bool running_ = false;
     bool exiting_ = false;
+    bool touchesMuted_ = false;
 
     Node* parent_ = nullptr;
     mutable bool childrenSorted_ = true;
