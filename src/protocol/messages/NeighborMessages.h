@@ -207,7 +207,7 @@ struct RegisterFBInviteMessage {
     void fields(auto& io) { io(userIDs); }
 };
 
-enum class FBInviteOutcome : std::uint8_t { Invited = 1, AlreadyInvited = 2, AlreadyPlaying = 3 };
+enum class FBInviteOutcome : std::uint8_t { Invited = 1, AlreadyInvited = 2, AlreadyFriends = 3 };
 
 struct RegisterFBInviteResultMessage {
     static constexpr std::uint8_t kID = 157;
