@@ -9,7 +9,9 @@
 
 namespace simmer {
 
-struct HttpResponse;
+namespace http {
+struct Response;
+}
 
 /// The social network. A callback is kept until the host answers, which may be after its dialog has closed, so make it
 /// with whileAlive(). When the host lacks the method, the callback is destroyed without being called.
@@ -71,7 +73,7 @@ public:
     /// Asks for the picture's address, once for each user; a repeated request's callback is dropped.
     void GetUserProfilePictureAsync(const std::string& userId, PictureCallback callback);
     void onUserProfileResponce(const std::string& userId, const std::string& url);
-    void onFinishedDownloadPicture(const std::string& userId, const HttpResponse& response);
+    void onFinishedDownloadPicture(const std::string& userId, const http::Response& response);
 
     void GetRequests();
     const std::vector<GameRequestRecord>& getGameRequests() const { return requests_; }

@@ -2,6 +2,7 @@
 
 #include "base/BuildSettings.h"
 #include "host/HostClass.h"
+#include "protocol/wire/MessageContainer.h"
 
 #include <ctime>
 #include <utility>
@@ -28,6 +29,14 @@ bool gameUpdateEnabled = true;
 bool inBackground = false;
 bool loadingShown = false;
 float contentScaleFactor = 1.0f;
+
+// The wire code also serves the server, so it cannot ask the game clock itself. Wherever that clock exists, it is used.
+[[maybe_unused]] const bool stampsEnvelopes = [] {
+    setEnvelopeStampSource([] {
+        return EnvelopeStamp{Platform::unixTime(), Platform::getPlatformCode(), Platform::getVersionString()};
+    });
+    return true;
+}();
 
 std::string localDate(std::time_t time)
 {

@@ -4,7 +4,7 @@
 
 namespace simmer {
 
-class Image;
+struct Image;
 struct Vec2;
 
 /// Hands photos, posts and invitations to the host, which keeps what the set… calls prepared until it is replaced.

@@ -19,7 +19,7 @@ public:
     /// $XDG_DATA_HOME/simmerstreet, or its usual place in the home folder; empty when there is neither.
     static std::filesystem::path defaultDataFolder();
 
-    /// The folder to give to the engine as its writable one.
+    /// The folder to give to the engine as its writable one; empty when it could not be made.
     std::filesystem::path filesFolder() const;
 
     /// Whether a request is out on the real network, which virtual time has to wait for.
