@@ -58,6 +58,8 @@ std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t lim
 
 bool writeFileSafely(const std::filesystem::path& path, ByteView bytes, const std::function<bool(ByteView)>& accept)
 {
+    if (path.empty())
+        return false;
     const std::filesystem::path temporary = path.string() + ".tmp";
     const auto readsBack = [&] {
         const auto copy = readFile(temporary, bytes.size());

@@ -67,6 +67,11 @@ const std::filesystem::path& writableFolder()
     return places().writableFolder;
 }
 
+std::filesystem::path writablePath(const std::string& name)
+{
+    return writableFolder().empty() ? std::filesystem::path() : writableFolder() / name;
+}
+
 void noteMissing(const std::string& name)
 {
     places().missing.insert(name);

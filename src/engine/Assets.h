@@ -22,6 +22,8 @@ std::optional<Bytes> read(const std::string& name);
 /// Where the game keeps its own files.
 void setWritableFolder(const std::filesystem::path& folder);
 const std::filesystem::path& writableFolder();
+/// A file in that folder. Without a folder it is the empty path, which can be neither read nor written.
+std::filesystem::path writablePath(const std::string& name);
 
 /// Pictures, frames, fonts and sounds that were asked for and not found.
 void noteMissing(const std::string& name);

@@ -28,9 +28,15 @@ int leadingNumber(const std::string& text)
 
 } // namespace
 
-AchievementsHelper::AchievementsListener::~AchievementsListener() { sharedInstance().unregisterListener(this); }
+AchievementsHelper::AchievementsListener::~AchievementsListener()
+{
+    sharedInstance().unregisterListener(this);
+}
 
-AchievementsHelper& AchievementsHelper::sharedInstance() { return immortal<AchievementsHelper>(); }
+AchievementsHelper& AchievementsHelper::sharedInstance()
+{
+    return immortal<AchievementsHelper>();
+}
 
 AchievementsHelper::AchievementsHelper() : AchievementsHelper(gameAchievements()) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Lifetime.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,7 +14,7 @@ class ServerMessage;
 
 /// The game's own statistics: gathered in one batch, sent every ten minutes of play, kept in "analytics.bin" between
 /// runs.
-class Analytics {
+class Analytics : public Tracked {
 public:
     enum AnalyticsCategory : std::uint8_t { AnalyticsGameEvent = 0, AnalyticsErrorEvent = 2 };
 
@@ -41,7 +43,7 @@ public:
     /// Moves the totals and counts into the batch.
     void addPendingDataToCache();
     /// The server's answer to a batch.
-    bool callback(ServerMessage* reply);
+    bool callback(const ServerMessage* reply);
 
 private:
     static constexpr float kSendInterval = 600;

@@ -20,7 +20,10 @@ int playEffectAt(const std::string& file, float volume)
 
 } // namespace
 
-AudioManager& AudioManager::getInstance() { return immortal<AudioManager>(); }
+AudioManager& AudioManager::getInstance()
+{
+    return immortal<AudioManager>();
+}
 
 void AudioManager::setMusicVolume(float volume)
 {
@@ -40,11 +43,20 @@ int AudioManager::PlaySoundEffect(const std::string& name, float volume)
     return volume * soundsVolume_ < kQuietest ? kNoEffect : playEffectAt(name + soundsExtension_, volume);
 }
 
-void AudioManager::StopSoundEffect(int id) { audio::stopEffect(static_cast<unsigned>(id)); }
+void AudioManager::StopSoundEffect(int id)
+{
+    audio::stopEffect(static_cast<unsigned>(id));
+}
 
-void AudioManager::PauseSoundEffect(int id) { audio::pauseEffect(static_cast<unsigned>(id)); }
+void AudioManager::PauseSoundEffect(int id)
+{
+    audio::pauseEffect(static_cast<unsigned>(id));
+}
 
-void AudioManager::ResumeSoundEffect(int id) { audio::resumeEffect(static_cast<unsigned>(id)); }
+void AudioManager::ResumeSoundEffect(int id)
+{
+    audio::resumeEffect(static_cast<unsigned>(id));
+}
 
 void AudioManager::PreloadSounds(const std::vector<std::string>& names)
 {
@@ -52,7 +64,10 @@ void AudioManager::PreloadSounds(const std::vector<std::string>& names)
         audio::preloadEffect(name + soundsExtension_);
 }
 
-void AudioManager::StopAll() { audio::stopAllEffects(); }
+void AudioManager::StopAll()
+{
+    audio::stopAllEffects();
+}
 
 void AudioManager::ResumeAll()
 {

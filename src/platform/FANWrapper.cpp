@@ -16,15 +16,27 @@ struct State {
     std::string lastPlacementID;
 };
 
-State& state() { return immortal<State>(); }
+State& state()
+{
+    return immortal<State>();
+}
 
 } // namespace
 
-FANWrapper::FANListener::~FANListener() { unregisterListener(this); }
+FANWrapper::FANListener::~FANListener()
+{
+    unregisterListener(this);
+}
 
-void FANWrapper::registerListener(FANListener* listener) { state().listeners.add(listener); }
+void FANWrapper::registerListener(FANListener* listener)
+{
+    state().listeners.add(listener);
+}
 
-void FANWrapper::unregisterListener(FANListener* listener) { state().listeners.remove(listener); }
+void FANWrapper::unregisterListener(FANListener* listener)
+{
+    state().listeners.remove(listener);
+}
 
 void FANWrapper::loadInterstitial(const std::string& placementId)
 {
@@ -32,7 +44,10 @@ void FANWrapper::loadInterstitial(const std::string& placementId)
     kInterstitials.call("loadInterstitial", placementId);
 }
 
-bool FANWrapper::isInterstitialReady() { return kInterstitials.ask<bool>("isInterstitialReady"); }
+bool FANWrapper::isInterstitialReady()
+{
+    return kInterstitials.ask<bool>("isInterstitialReady");
+}
 
 void FANWrapper::showInterstitial()
 {

@@ -1,8 +1,8 @@
 #include "platform/FacebookManager.h"
 
+#include "base/Lifetime.h"
 #include "engine/Assets.h"
 #include "engine/Http.h"
-#include "base/Lifetime.h"
 #include "host/HostClass.h"
 
 #include <algorithm>
@@ -19,10 +19,9 @@ constexpr long kHttpOk = 200;
 /// Nothing for an id that would lead out of the writable folder.
 std::optional<std::filesystem::path> picturePath(const std::string& userId)
 {
-    const std::string name = userId + ".jpg";
-    if (!isPlainFileName(userId) || !isPlainFileName(name))
+    if (!isPlainFileName(userId))
         return std::nullopt;
-    return assets::writableFolder() / name;
+    return assets::writablePath(userId + ".jpg");
 }
 
 /// Takes the callback out first, so that it may make new requests and a second answer finds nothing.
@@ -44,7 +43,10 @@ FacebookManager::FriendList pairUp(const TextList& userIds, const TextList& name
 
 } // namespace
 
-FacebookManager& FacebookManager::getInstance() { return immortal<FacebookManager>(); }
+FacebookManager& FacebookManager::getInstance()
+{
+    return immortal<FacebookManager>();
+}
 
 template <class Callback, class Send>
 void FacebookManager::request(std::map<int, Callback>& table, Callback callback, Send send)
@@ -58,13 +60,25 @@ void FacebookManager::request(std::map<int, Callback>& table, Callback callback,
     const auto dropped = table.extract(callbackId);
 }
 
-bool FacebookManager::isLoggedIn() { return kFacebook.ask<bool>("isLoggedIn"); }
+bool FacebookManager::isLoggedIn()
+{
+    return kFacebook.ask<bool>("isLoggedIn");
+}
 
-std::string FacebookManager::GetUserID() { return kFacebook.ask<std::string>("GetUserID"); }
+std::string FacebookManager::GetUserID()
+{
+    return kFacebook.ask<std::string>("GetUserID");
+}
 
-void FacebookManager::ActivateApp() { kFacebook.call("ActivateApp"); }
+void FacebookManager::ActivateApp()
+{
+    kFacebook.call("ActivateApp");
+}
 
-bool FacebookManager::hasWritePermission() { return kFacebook.ask<bool>("hasWritePermission"); }
+bool FacebookManager::hasWritePermission()
+{
+    return kFacebook.ask<bool>("hasWritePermission");
+}
 
 void FacebookManager::Login(BooleanCallback callback)
 {
@@ -89,7 +103,8 @@ void FacebookManager::LoginAndGetName(UserCallback callback)
         callback = [](auto&&...) {};
     const auto signedIn = [this, callback](bool ok) {
         if (ok)
-            GetCurrentUserName([this, callback](const std::string& name) { callback(!name.empty(), GetUserID(), name); });
+            GetCurrentUserName(
+                [this, callback](const std::string& name) { callback(!name.empty(), GetUserID(), name); });
         else
             callback(false, "", "");
     };
@@ -122,7 +137,8 @@ TextList FacebookManager::getFriendsIDs() const
 
 void FacebookManager::GetUsersInfo(const TextList& userIds, DetailsCallback callback)
 {
-    request(detailsCallbacks_, std::move(callback), [&](int id) { return kFacebook.call("GetUsersInfo", userIds, id); });
+    request(detailsCallbacks_, std::move(callback),
+            [&](int id) { return kFacebook.call("GetUsersInfo", userIds, id); });
 }
 
 void FacebookManager::InviteFriends(const std::string& title, const std::string& message, UserIdsCallback callback)
@@ -149,7 +165,8 @@ void FacebookManager::GetUserProfilePictureAsync(const std::string& userId, Pict
         if (callback)
             callback(userId, url);
     };
-    request(textCallbacks_, std::move(gotUrl), [&](int id) { return kFacebook.call("GetUserProfilePictureAsync", id, userId); });
+    request(textCallbacks_, std::move(gotUrl),
+            [&](int id) { return kFacebook.call("GetUserProfilePictureAsync", id, userId); });
 }
 
 void FacebookManager::onUserProfileResponce(const std::string& userId, const std::string& url)
@@ -177,7 +194,10 @@ void FacebookManager::onFinishedDownloadPicture(const std::string& userId, const
         logLine("Unable to write a profile picture to '{}'", path->string());
 }
 
-void FacebookManager::GetRequests() { kFacebook.call("GetRequests"); }
+void FacebookManager::GetRequests()
+{
+    kFacebook.call("GetRequests");
+}
 
 void FacebookManager::onGotRequests(std::vector<GameRequestRecord> requests)
 {
@@ -186,7 +206,8 @@ void FacebookManager::onGotRequests(std::vector<GameRequestRecord> requests)
         GetUserProfilePicture(request.senderId, true);
 }
 
-void FacebookManager::AskForFriendsRequest(const std::string& first, const std::string& second, const std::string& third, FriendsFilter)
+void FacebookManager::AskForFriendsRequest(const std::string& first, const std::string& second,
+                                           const std::string& third, FriendsFilter)
 {
     kFacebook.call("AskFriendsForLife", first, second, third);
 }
@@ -210,9 +231,15 @@ void FacebookManager::forgetRequest(const std::string& key)
         requests_.erase(found);
 }
 
-void FacebookManager::executeBooleanCallback(int callbackId, bool ok) { answer(booleanCallbacks_, callbackId, ok); }
+void FacebookManager::executeBooleanCallback(int callbackId, bool ok)
+{
+    answer(booleanCallbacks_, callbackId, ok);
+}
 
-void FacebookManager::executeStringCallback(int callbackId, const std::string& text) { answer(textCallbacks_, callbackId, text); }
+void FacebookManager::executeStringCallback(int callbackId, const std::string& text)
+{
+    answer(textCallbacks_, callbackId, text);
+}
 
 void FacebookManager::executeGetFriendsCallback(bool ok, const TextList& userIds, const TextList& names, int callbackId)
 {
@@ -220,7 +247,8 @@ void FacebookManager::executeGetFriendsCallback(bool ok, const TextList& userIds
     answer(booleanCallbacks_, callbackId, ok);
 }
 
-void FacebookManager::executeGetFriendsDetailsCallback(bool ok, const TextList& userIds, const TextList& names, int callbackId)
+void FacebookManager::executeGetFriendsDetailsCallback(bool ok, const TextList& userIds, const TextList& names,
+                                                       int callbackId)
 {
     answer(detailsCallbacks_, callbackId, ok, pairUp(userIds, names));
 }

@@ -42,7 +42,8 @@ class GameCallbacks : public HostCallbacks {
         social().executeGetFriendsCallback(ok, userIds, names, callbackId);
     }
 
-    void executeGetFriendsDetailsCallback(bool ok, const TextList& userIds, const TextList& names, int callbackId) override
+    void executeGetFriendsDetailsCallback(bool ok, const TextList& userIds, const TextList& names,
+                                          int callbackId) override
     {
         social().executeGetFriendsDetailsCallback(ok, userIds, names, callbackId);
     }
@@ -70,6 +71,9 @@ class GameCallbacks : public HostCallbacks {
 
 } // namespace
 
-HostCallbacks& gameCallbacks() { return immortal<GameCallbacks>(); }
+HostCallbacks& gameCallbacks()
+{
+    return immortal<GameCallbacks>();
+}
 
 } // namespace simmer

@@ -12,7 +12,10 @@ namespace simmer {
 
 namespace {
 
-std::filesystem::path cachePath() { return assets::writableFolder() / "gamecache.dat"; }
+std::filesystem::path cachePath()
+{
+    return assets::writablePath("gamecache.dat");
+}
 
 void postPercent(const std::string& achievement, GameCenterHelper::AchievementInfo info)
 {
@@ -38,7 +41,10 @@ bool readEntries(DataBuffer& input, std::size_t numbers, Store store)
 
 } // namespace
 
-GameCenterHelper& GameCenterHelper::getInstance() { return immortal<GameCenterHelper>(); }
+GameCenterHelper& GameCenterHelper::getInstance()
+{
+    return immortal<GameCenterHelper>();
+}
 
 void GameCenterHelper::AddScore(const std::string& leaderboard, std::uint32_t score)
 {

@@ -29,8 +29,14 @@ void RatePopup::show(int level, bool force)
     PlatformPresenter::current().showRateUs();
 }
 
-void RatePopupImplementation::doRate() { hostClass::kRatePopup.call("doRate"); }
+void RatePopupImplementation::doRate()
+{
+    hostClass::kRatePopup.call("doRate");
+}
 
-void RatePopupImplementation::show() { hostClass::kRatePopup.call("show"); }
+void RatePopupImplementation::show()
+{
+    hostClass::kRatePopup.call("show");
+}
 
 } // namespace simmer

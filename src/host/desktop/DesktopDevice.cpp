@@ -41,7 +41,8 @@ int freeMegabytes()
 
 std::filesystem::path unusedPhotoName(const std::filesystem::path& folder)
 {
-    const std::string stem = fmt::format("Simmer Street {:%Y-%m-%d %H.%M.%S}", fmt::localtime(deviceClock::unixSeconds()));
+    const std::string stem =
+        fmt::format("Simmer Street {:%Y-%m-%d %H.%M.%S}", fmt::localtime(deviceClock::unixSeconds()));
     auto path = folder / (stem + ".png");
     for (int number = 2; fileExists(path); ++number)
         path = folder / fmt::format("{} ({}).png", stem, number);
@@ -78,7 +79,8 @@ void DesktopDevice::addLinks(MethodTable& methods)
     methods.add(kPlatform, "openURL", [this](const std::string& url) { openLink(url); });
     methods.add(kPlatform, "rate", [this] { openLink(build::kStoreLink); });
     methods.add(hostClass::kRatePopup, "doRate", [this] { openLink(build::kStoreLink); });
-    methods.add(kSharing, "followInstagram", [this](const std::string&, const std::string& webLink) { openLink(webLink); });
+    methods.add(kSharing, "followInstagram",
+                [this](const std::string&, const std::string& webLink) { openLink(webLink); });
 }
 
 void DesktopDevice::openLink(const std::string& url) const

@@ -33,7 +33,10 @@ fs::path makePrivateFolder(const fs::path& folder)
 struct DesktopHost::Services {
     Services(DesktopOptions chosen, HostCallbacks& game) : options(std::move(chosen)), answers(game) {}
 
-    fs::path makeSubfolder(const char* name) const { return dataFolder.empty() ? fs::path() : makePrivateFolder(dataFolder / name); }
+    fs::path makeSubfolder(const char* name) const
+    {
+        return dataFolder.empty() ? fs::path() : makePrivateFolder(dataFolder / name);
+    }
 
     DesktopOptions options;
     Answers answers;
@@ -61,11 +64,20 @@ fs::path DesktopHost::defaultDataFolder()
     return base.empty() ? base : base / "simmerstreet";
 }
 
-fs::path DesktopHost::filesFolder() const { return services_->filesFolder; }
+fs::path DesktopHost::filesFolder() const
+{
+    return services_->filesFolder;
+}
 
-bool DesktopHost::isNetworkBusy() const { return http::isBusy(); }
+bool DesktopHost::isNetworkBusy() const
+{
+    return http::isBusy();
+}
 
-bool DesktopHost::has(const HostMethod&) { return true; }
+bool DesktopHost::has(const HostMethod&)
+{
+    return true;
+}
 
 std::optional<HostValue> DesktopHost::call(const HostMethod& method, HostArguments arguments)
 {

@@ -30,7 +30,8 @@ DesktopNetwork::DesktopNetwork(MethodTable& methods, const DesktopOptions& optio
         else
             sendOverHttp(request, requestId);
     });
-    methods.add(hostClass::kHttpRequest, "Load", [this](const std::string& url, int requestId) { load(url, requestId); });
+    methods.add(hostClass::kHttpRequest, "Load",
+                [this](const std::string& url, int requestId) { load(url, requestId); });
     // Trying is the only way to find out.
     methods.add(hostClass::kConnectivity, "isConnectedToInternet", [] { return true; });
 }

@@ -34,7 +34,8 @@ constexpr char32_t kJoiner = 0x200D;
 
 bool isEmoji(char32_t character)
 {
-    return std::ranges::any_of(kEmoji, [=](Range range) { return character >= range.first && character <= range.last; });
+    return std::ranges::any_of(kEmoji,
+                               [=](Range range) { return character >= range.first && character <= range.last; });
 }
 
 } // namespace

@@ -32,7 +32,10 @@ Path baseFolder(const char* variable, const Path& usualName)
 
 } // namespace
 
-Path data() { return baseFolder("XDG_DATA_HOME", ".local/share"); }
+Path data()
+{
+    return baseFolder("XDG_DATA_HOME", ".local/share");
+}
 
 Path pictures()
 {
