@@ -35,8 +35,8 @@ def well(c, box=None, tone=BUTTER, radius=12):
 
 
 def insert(c, box=None, radius=12):
-    """The yellow area that holds a dialog's content."""
-    well(c, box, BUTTER, radius)
+    """The area that holds a dialog's content: pale, since orange text is written on it."""
+    well(c, box, Tone("#fffae6", dark="#f6e3b4", edge="#e0ab55"), radius)
 
 
 def field(c, box=None, radius=8):
@@ -67,7 +67,7 @@ def panel(c, box=None, title=None, band=44, tone=ORANGE, radius=20):
     c.rrect(x, y, w, h - 4, radius + 1, SHADOW)
     x, y, w, h = x + 1, y + 3, w - 2, h - 4
     body = c.rrect(x, y, w, h, radius, tone)
-    c.rrect(x + 4.5, y + 6, w - 9, h - 10.5, radius - 4.5, vertical(CREAM.light, CREAM), tone.dark, 1)
+    c.rrect(x + 4.5, y + 6, w - 9, h - 10.5, radius - 4.5, vertical(BUTTER.light, BUTTER, "#ffd98a"), tone.dark, 1)
     with c.clip(body):
         if band:
             _awning(c, x, y + h, w, band, tone)
