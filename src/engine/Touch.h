@@ -28,6 +28,8 @@ struct TouchListener {
     std::function<void(const Touch&)> ended;
     std::function<void(const Touch&)> cancelled;
     bool swallows = false;
+    /// Is offered a finger also after one of its own descendants has swallowed it, as a scroll view is.
+    bool followsDescendants = false;
 };
 
 /// Hears all the fingers of an event that no single-touch listener swallowed.
