@@ -38,33 +38,14 @@ bool holds(const std::vector<Weak<Node>>& nodes, const Node* node)
     return std::ranges::find(nodes, node, &Weak<Node>::get) != nodes.end();
 }
 
-struct Layered {
-    Node* node;
-    float globalZ;
-};
-
-void collectInDrawingOrder(Node& node, float globalZ, std::vector<Layered>& found)
-{
-    if (!node.isVisible())
-        return;
-    globalZ = std::max(globalZ, node.globalZ());
-    const auto& children = node.children();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->z() < 0; ++child)
-        collectInDrawingOrder(**child, globalZ, found);
-    found.push_back({&node, globalZ});
-    for (; child != children.end(); ++child)
-        collectInDrawingOrder(**child, globalZ, found);
-}
-
-/// The listening nodes, front to back, kept alive for the length of one event.
+/// The shown nodes that listen, front to back, kept alive for the length of one event.
 std::vector<Ref<Node>> listeningNodes()
 {
-    std::vector<Ref<Node>> nodes;
-    if (Scene* scene = Stage::get().runningScene())
-        for (Node* node : frontToBack(*scene))
-            if (node->touchListener() || node->multiTouchListener())
-                nodes.emplace_back(node);
+    Scene* scene = Stage::get().runningScene();
+    auto nodes = scene ? scene->frontToBack() : std::vector<Ref<Node>>();
+    std::erase_if(nodes, [](const Ref<Node>& node) {
+        return (!node->touchListener() && !node->multiTouchListener()) || !node->isShown();
+    });
     return nodes;
 }
 
@@ -75,12 +56,10 @@ bool isInside(const Node& node, const Node& ancestor)
 
 void tell(Node& node, TouchPhase phase, const Touch& touch)
 {
-    const TouchListener* listener = node.touchListener();
+    const auto listener = node.touchListener();
     if (!listener || !node.isRunning())
         return;
-    const Ref<Node> alive = &node;
-    // A copy, since the handler may replace the listener.
-    const auto handler = phase == TouchPhase::Moved   ? listener->moved
+    const auto& handler = phase == TouchPhase::Moved   ? listener->moved
                          : phase == TouchPhase::Ended ? listener->ended
                                                       : listener->cancelled;
     if (handler)
@@ -89,11 +68,8 @@ void tell(Node& node, TouchPhase phase, const Touch& touch)
 
 bool claims(Node& node, const Touch& touch)
 {
-    const TouchListener* listener = node.touchListener();
-    if (!listener || !listener->began || !node.isRunning() || isClippedAt(node, touch.location))
-        return false;
-    const auto began = listener->began;
-    return began(touch);
+    const auto listener = node.touchListener();
+    return listener && listener->began && node.isRunning() && !isClippedAt(node, touch.location) && listener->began(touch);
 }
 
 bool swallows(const Node& node)
@@ -157,14 +133,13 @@ void tellHolders(TouchPhase phase, const Press& press)
 
 void tellMultiListener(Node& node, TouchPhase phase, Touches touches)
 {
-    if (!node.multiTouchListener() || !node.isRunning())
+    const auto listener = node.multiTouchListener();
+    if (!listener || !node.isRunning())
         return;
-    const Ref<Node> alive = &node;
-    const MultiTouchListener listener = *node.multiTouchListener();
     if (!isMuted(node))
-        listener(phase, touches);
+        (*listener)(phase, touches);
     else if (phase != TouchPhase::Moved)
-        listener(TouchPhase::Cancelled, touches);
+        (*listener)(TouchPhase::Cancelled, touches);
 }
 
 void tellMultiListeners(TouchPhase phase, const std::vector<Press>& event)
@@ -331,16 +306,6 @@ bool isClippedAt(const Node& node, Vec2 location)
         if (dynamic_cast<const ScrollView*>(above) && !Rect::of({}, above->size()).contains(above->toLocal(location)))
             return true;
     return false;
-}
-
-std::vector<Node*> frontToBack(Node& root)
-{
-    std::vector<Layered> drawn;
-    collectInDrawingOrder(root, 0, drawn);
-    std::ranges::stable_sort(drawn, {}, &Layered::globalZ);
-    std::vector<Node*> nodes(drawn.size());
-    std::ranges::transform(drawn, nodes.rbegin(), &Layered::node);
-    return nodes;
 }
 
 } // namespace simmer::input

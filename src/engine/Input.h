@@ -3,7 +3,6 @@
 #include "engine/Touch.h"
 
 #include <string_view>
-#include <vector>
 
 namespace simmer {
 class Node;
@@ -40,8 +39,5 @@ bool isMuted(const Node& node);
 
 /// Whether a scroll view around the node hides this point.
 bool isClippedAt(const Node& node, Vec2 location);
-
-/// The shown nodes of a tree in the order in which they are offered a touch: the reverse of drawing.
-std::vector<Node*> frontToBack(Node& root);
 
 } // namespace simmer::input

@@ -62,12 +62,9 @@ void Button::setNineSlice(bool on)
     // Children of the same z that came earlier have to stay in front of the picture.
     const auto others = children();
     addChild(face_);
-    for (const auto& child : others) {
-        if (child->z() == 0) {
-            removeChild(child, false);
+    for (const auto& child : others)
+        if (child->z() == 0)
             addChild(child);
-        }
-    }
     Button::onStateChanged();
 }
 

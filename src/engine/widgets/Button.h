@@ -24,6 +24,8 @@ public:
     const Picture& normalPicture() const { return normal_.picture; }
     /// What it shows in its present state; empty when nothing.
     const Picture& shownPicture() const { return shown_; }
+    /// Whether this is the child that shows the picture.
+    bool isFace(const Node& node) const { return &node == face_; }
     /// Stretches the pictures to the button's size; otherwise they stay centred as they are.
     void setNineSlice(bool on);
     /// A label kept at the button's centre.

@@ -52,7 +52,6 @@ ScrollView::ScrollView(Size size, Direction direction) : Panel(size), direction_
     content_->setCascadeColor(true);
     content_->setCascadeOpacity(true);
     addChild(content_);
-    setChildClip(Rect::of({}, size));
 }
 
 void ScrollView::attachChild(Node& child, int z)
@@ -65,17 +64,23 @@ void ScrollView::attachChild(Node& child, int z)
 
 void ScrollView::detachChild(Node& child, bool cleanup)
 {
-    if (&child == content_)
-        content_->removeAllChildren(cleanup);
-    else
-        content_->removeChild(&child, cleanup);
+    content_->removeChild(&child, cleanup);
+}
+
+void ScrollView::removeAllChildren(bool cleanup)
+{
+    content_->removeAllChildren(cleanup);
+}
+
+std::optional<Rect> ScrollView::clipRegion() const
+{
+    return Rect::of({}, size());
 }
 
 void ScrollView::setSize(Size size)
 {
     const float growth = size.height - height();
     Panel::setSize(size);
-    setChildClip(Rect::of({}, size));
     content_->setPosition(contentPosition() + Vec2{0, growth});
     setContentExtent(contentExtent());
 }

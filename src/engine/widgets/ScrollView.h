@@ -48,6 +48,8 @@ public:
     virtual void turnWheel(float notches);
 
     void setSize(Size size) override;
+    void removeAllChildren(bool cleanup = true) override;
+    std::optional<Rect> clipRegion() const override;
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;

@@ -1,0 +1,206 @@
+#include "engine/window/Window.h"
+
+#include "engine/Audio.h"
+#include "engine/Stage.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/WindowInput.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace simmer {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Size kUsualSize{1024, 768};
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 180;
+constexpr int kStencilBits = 8;
+constexpr float kDesktopDpi = 96;
+constexpr int kHighestFrameRate = 60;
+/// A stall does not make everything jump.
+constexpr float kLongestStep = 0.25f;
+/// A signal does not always wake a thread that waits for window events.
+constexpr int kSignalCheckMilliseconds = 250;
+
+std::atomic<bool> signalled = false;
+
+bool isSet(const char* variable)
+{
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself SDL would settle for a driver that shows nothing.
+bool startVideo()
+{
+    if (!isSet("SDL_VIDEODRIVER")) {
+        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+            return SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set") == 0;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+Size startSize(const WindowOptions& options)
+{
+    SDL_Rect bounds{};
+    SDL_GetDisplayBounds(0, &bounds);
+    const Size screen{static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
+    if (options.fullscreen && bounds.w > 0)
+        return screen;
+    // Some desktops count a dense screen in pixels; the usual size would be tiny there.
+    const bool isDense = screen.width > 2 * kUsualSize.width && screen.height > 2 * kUsualSize.height;
+    return options.size.value_or(isDense ? kUsualSize * 2 : kUsualSize);
+}
+
+/// Holds the frames to the stage's rate, also on a faster screen.
+class Pacer {
+public:
+    /// Sleeps until the next frame is due and returns the seconds since the last one.
+    float waitForFrame()
+    {
+        std::this_thread::sleep_until(due_);
+        const auto now = Clock::now();
+        const auto period = Clock::duration(std::chrono::seconds(1)) / std::min(Stage::get().frameRate(), kHighestFrameRate);
+        due_ = (now - due_ < period ? due_ : now) + period;
+        return std::min(std::chrono::duration<float>(now - std::exchange(last_, now)).count(), kLongestStep);
+    }
+
+private:
+    Clock::time_point last_ = Clock::now();
+    Clock::time_point due_ = last_;
+};
+
+} // namespace
+
+Window::Window() = default;
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error)
+{
+    if (!startVideo()) {
+        error = std::string("there is no display to open a window on: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window);
+    if (!window->create(options)) {
+        error = std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError();
+        return nullptr;
+    }
+    for (const int number : {SIGINT, SIGTERM})
+        std::signal(number, [](int) { signalled = true; });
+    audio::openDevice();
+    return window;
+}
+
+bool Window::create(const WindowOptions& options)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+
+    const Size size = startSize(options);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context_)
+        return false;
+    SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+    input_ = std::make_unique<WindowInput>();
+
+    Stage::get().setPixelSize(pixelSize());
+    Stage::get().setDpi(static_cast<int>(kDesktopDpi * std::max(pixelSize().width / size.width, 1.0f)));
+    return true;
+}
+
+Window::~Window()
+{
+    audio::closeDevice();
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Window::pixelSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::run(Lifecycle& lifecycle)
+{
+    Stage& stage = Stage::get();
+    Pacer pacer;
+    while (!signalled && !stage.isQuitRequested()) {
+        SDL_Event event;
+        if (lifecycle.isInBackground()) {
+            if (SDL_WaitEventTimeout(&event, kSignalCheckMilliseconds))
+                handle(event, lifecycle);
+            pacer = {};
+            continue;
+        }
+        const float dt = pacer.waitForFrame();
+        while (!lifecycle.isInBackground() && SDL_PollEvent(&event))
+            handle(event, lifecycle);
+        if (lifecycle.isInBackground())
+            continue;
+        stage.step(dt);
+        input_->followFocus();
+        renderer::drawFrame(pixelSize());
+        SDL_GL_SwapWindow(window_);
+    }
+    lifecycle.enterBackground();
+}
+
+void Window::handle(const SDL_Event& event, Lifecycle& lifecycle)
+{
+    if (event.type == SDL_QUIT)
+        return Stage::get().requestQuit();
+    if (event.type != SDL_WINDOWEVENT) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        if (!lifecycle.isInBackground())
+            input_->handle(event, {static_cast<float>(width), static_cast<float>(height)}, pixelSize());
+        return;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        lifecycle.enterBackground();
+        // An open device keeps its thread mixing silence.
+        audio::closeDevice();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (lifecycle.isInBackground())
+            audio::openDevice();
+        lifecycle.enterForeground();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace simmer
