@@ -60,8 +60,8 @@ void tell(Node& node, TouchPhase phase, const Touch& touch)
     if (!listener || !node.isRunning())
         return;
     const auto& handler = phase == TouchPhase::Moved   ? listener->moved
-                         : phase == TouchPhase::Ended ? listener->ended
-                                                      : listener->cancelled;
+                          : phase == TouchPhase::Ended ? listener->ended
+                                                       : listener->cancelled;
     if (handler)
         handler(touch);
 }
@@ -69,7 +69,8 @@ void tell(Node& node, TouchPhase phase, const Touch& touch)
 bool claims(Node& node, const Touch& touch)
 {
     const auto listener = node.touchListener();
-    return listener && listener->began && node.isRunning() && !isClippedAt(node, touch.location) && listener->began(touch);
+    return listener && listener->began && node.isRunning() && !isClippedAt(node, touch.location) &&
+           listener->began(touch);
 }
 
 bool swallows(const Node& node)

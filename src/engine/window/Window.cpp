@@ -72,7 +72,8 @@ public:
     {
         std::this_thread::sleep_until(due_);
         const auto now = Clock::now();
-        const auto period = Clock::duration(std::chrono::seconds(1)) / std::min(Stage::get().frameRate(), kHighestFrameRate);
+        const auto period =
+            Clock::duration(std::chrono::seconds(1)) / std::min(Stage::get().frameRate(), kHighestFrameRate);
         due_ = (now - due_ < period ? due_ : now) + period;
         return std::min(std::chrono::duration<float>(now - std::exchange(last_, now)).count(), kLongestStep);
     }

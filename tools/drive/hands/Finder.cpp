@@ -16,7 +16,7 @@ namespace simmer::drive {
 namespace {
 
 /// Where on a control to try for a spot that nothing covers, as fractions of its size.
-constexpr Vec2 kSpots[] = {{0.5f, 0.5f}, {0.2f, 0.5f},   {0.8f, 0.5f},   {0.5f, 0.2f},  {0.5f, 0.8f},
+constexpr Vec2 kSpots[] = {{0.5f, 0.5f},   {0.2f, 0.5f},   {0.8f, 0.5f},   {0.5f, 0.2f},  {0.5f, 0.8f},
                            {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
 
 Rect inWorld(const Node& node, Rect local)
