@@ -1,0 +1,104 @@
+#include "ui/menus/GoalsListViewItem.h"
+
+#include "model/catalogue/ObjectsDB.h"
+#include "platform/Platform.h"
+#include "ui/BaseView.h"
+
+#include <fmt/format.h>
+
+namespace simmer {
+namespace {
+
+constexpr char kRowPicture[] = "Interface/GoalsList/GoalsListItemBackground.png";
+constexpr Size kIconBox{60, 60};
+constexpr Vec2 kIconPosition{39, 38};
+constexpr Vec2 kNamePosition{100, 56};
+constexpr Vec2 kClockPosition{105, 26};
+constexpr Vec2 kCountdownOffset{5, -2};
+
+constexpr Vec2 kRewardsEnd{371, 26};
+constexpr Size kRewardIconBox{1000, 26};
+constexpr float kIconGap = 5;
+constexpr float kRewardGap = 15;
+
+constexpr TextStyle kNameStyle = font::kHaas22.sized(16).colored(color::kOrange);
+constexpr TextStyle kCountdownStyle = font::kHaas15.sized(12).colored(color::kOrange);
+constexpr TextStyle kRewardStyle = font::kHaas15.sized(14).colored(color::kOrange);
+
+Picture iconFor(const GoalReward& reward)
+{
+    switch (reward.getRewardType()) {
+    case GoalRewardType::Coins:
+        return block("CoinIcon");
+    case GoalRewardType::Gems:
+        return block("GemIcon");
+    case GoalRewardType::Experience:
+        return block("ExperienceIcon");
+    case GoalRewardType::Object:
+        if (const ObjectDescriptor* object = ObjectsDB::sharedDB().findDescriptor(reward.getReward()))
+            return object->getLocalSkinImage(RotationAngle::PlusY);
+    }
+    return {};
+}
+
+} // namespace
+
+Ref<GoalsListViewItem> GoalsListViewItem::create(const GoalHandle& goal)
+{
+    return goal ? make<GoalsListViewItem>(*goal) : nullptr;
+}
+
+GoalsListViewItem::GoalsListViewItem(const GoalDescriptor& goal)
+    : Button(kRowPicture, kRowPicture), expiry_(goal.getExpirationDate())
+{
+    onItemTap(this, [this] {
+        if (callback_)
+            callback_(tag());
+    });
+    addFittedPicture(this, goal.getLocalIcon(), kIconBox, kIconPosition);
+    addText(this, goal.getName(), kNameStyle, kNamePosition, anchor::kLeft);
+    if (expiry_ != 0)
+        buildCountdown();
+    buildRewards(goal.getRewards());
+}
+
+void GoalsListViewItem::buildCountdown()
+{
+    const auto clock = addPicture(this, "Interface/GoalsList/GoalsListItemTime.png", kClockPosition, anchor::kLeft);
+    const Vec2 corner{kClockPosition.x + clock->width() / 2, clock->boundingBox().y};
+    countdown_ = addText(this, "", kCountdownStyle, corner + kCountdownOffset, anchor::kBottomLeft);
+    update(0);
+    scheduleUpdate();
+}
+
+void GoalsListViewItem::buildRewards(const std::vector<GoalReward>& rewards)
+{
+    // Right-aligned, so they are laid from the last to the first.
+    Vec2 end = kRewardsEnd;
+    for (auto reward = rewards.rbegin(); reward != rewards.rend(); ++reward) {
+        const std::uint32_t amount = reward->getRewardType() == GoalRewardType::Object ? 1 : reward->getReward();
+        const auto label = addText(this, fmt::format("+ {}", amount), kRewardStyle, end, anchor::kRight);
+        const Vec2 iconEnd = end - Vec2{label->scaledSize().width + kIconGap, 0};
+        const auto icon = addFittedPicture(this, iconFor(*reward), kRewardIconBox, iconEnd, anchor::kRight);
+        end.x -= std::trunc(label->width() + kRewardGap + icon->scaledSize().width);
+    }
+}
+
+void GoalsListViewItem::update(float)
+{
+    if (const std::uint32_t now = Platform::unixTime(); now < expiry_) {
+        countdown_->setText(countdownText(expiry_ - now));
+    } else {
+        countdown_->setText("Expired");
+        setEnabled(false);
+    }
+}
+
+void GoalsListViewItem::fadeOut()
+{
+    stopAllActions();
+    runAction(act::fadeOut(kTransitionSeconds));
+    BaseView::fadeOutRecursively(this);
+}
+
+} // namespace simmer

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Node.h"
+
+#include <span>
+
+namespace simmer {
+
+class DishDescriptor;
+class ObjectDescriptor;
+
+/// The tile of one new object or dish, centred on its origin.
+class LevelUpViewItem : public Node {
+public:
+    static Ref<LevelUpViewItem> create(const ObjectDescriptor& object);
+    static Ref<LevelUpViewItem> create(const DishDescriptor& dish);
+    LevelUpViewItem(const std::string& picture, const std::string& name, std::span<const std::uint32_t> cropFrame);
+};
+
+/// Anchors a catalogue picture at the middle of its crop frame (x, y, width and height in 2x pixels; zeros or nothing
+/// for the whole picture), and returns the scale at which that part just fills a square of this side.
+float focusOnCropFrame(Node* picture, std::span<const std::uint32_t> cropFrame, float side);
+
+} // namespace simmer
