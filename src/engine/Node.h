@@ -100,7 +100,7 @@ public:
     std::uint8_t opacity() const { return opacity_; }
     virtual void setOpacity(std::uint8_t opacity);
     std::uint8_t displayedOpacity() const { return displayed_.alpha; }
-    void setCascadeColor(bool on);
+    virtual void setCascadeColor(bool on);
     void setCascadeOpacity(bool on);
 
     // Time. Updates and actions wait until the node is in the running scene, and run for invisible nodes too.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/catalogue/DishesDB.h"
+#include "model/catalogue/Kinds.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace simmer {
+
+class Appliance;
+class Counter;
+class Node;
+
+/// What the restaurant asks of the screens above it. `over` is the node that a dialog or a label belongs to. Dialogs
+/// rise to the centre, animated.
+class WorldPresenter {
+public:
+    using Callback = std::function<void()>;
+
+    enum class Reward { Coins = 1, Gems, Experience };
+
+    struct Prompt {
+        std::string title;
+        std::string text;
+        std::string picture;
+        Callback onYes;
+    };
+
+    virtual ~WorldPresenter() = default;
+
+    static WorldPresenter& current();
+    /// Not owned; null restores the one that does nothing.
+    static void install(WorldPresenter* presenter);
+
+    /// `onClose` may be empty.
+    virtual void showError(Node& /*over*/, const std::string& /*text*/, Callback /*onClose*/) {}
+    virtual void showSuccess(Node& /*over*/, const std::string& /*text*/, Callback /*onClose*/) {}
+    virtual void showSellPrompt(Node& /*over*/, Prompt /*prompt*/, std::uint32_t /*coins*/) {}
+    virtual void showTrashPrompt(Node& /*over*/, Prompt /*prompt*/) {}
+    virtual void showNotEnough(Node& /*over*/, PriceType /*missing*/) {}
+
+    /// With no dish preselected.
+    virtual void showCookbook(Appliance& /*appliance*/) {}
+    /// Waits its turn behind an open dialog.
+    virtual void showDishLevelUp(Node& /*over*/, const DishHandle& /*dish*/) {}
+    /// `onAnswered` runs once the server has answered the gift request.
+    virtual void showMakeGift(Counter& /*counter*/, Callback /*onAnswered*/) {}
+    virtual void showNeighbors(Node& /*over*/) {}
+
+    /// A floating amount, negative for a payment. Returns the label, over which another may rise, or null.
+    virtual Node* showReward(Node& /*over*/, Reward /*kind*/, int /*amount*/) { return nullptr; }
+
+    /// The game scene selects nothing.
+    virtual void deselectObject() {}
+    /// The game scene opens the full build mode on the counters' tab.
+    virtual void openCounterCatalogue() {}
+    virtual bool isBuildModeOpen() const { return false; }
+};
+
+} // namespace simmer
