@@ -131,8 +131,9 @@ int WorldController::getNumberOfAvailableTables() const
 {
     const std::vector<Door*> doors = getAllDoors();
     const auto isEntryPoint = [&](Tile tile) {
-        return isTileEmpty(tile.x, tile.y) &&
-               std::ranges::any_of(doors, [&](const Door* door) { return !buildPath(door->getFloorTile(), tile).empty(); });
+        return isTileEmpty(tile.x, tile.y) && std::ranges::any_of(doors, [&](const Door* door) {
+                   return !buildPath(door->getFloorTile(), tile).empty();
+               });
     };
 
     std::set<const Table*> tables;

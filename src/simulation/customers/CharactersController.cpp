@@ -184,7 +184,8 @@ Avatar* CharactersController::avatarForCashbox(Cashbox* desk)
 
 void CharactersController::removeAvatar(Avatar* avatar)
 {
-    const auto found = std::ranges::find(cashiers_, avatar, [](const Cashier& cashier) { return cashier.avatar.get(); });
+    const auto found =
+        std::ranges::find(cashiers_, avatar, [](const Cashier& cashier) { return cashier.avatar.get(); });
     if (found == cashiers_.end())
         return;
     if (found->desk)

@@ -116,7 +116,8 @@ std::uint32_t Appliance::getFinishAllCost(std::vector<Appliance*>* others) const
 std::vector<Appliance*> Appliance::otherSpoiledAppliances() const
 {
     auto others = WorldController::sharedController().getAllAppliances();
-    std::erase_if(others, [this](const Appliance* other) { return other == this || other->state_ != ApplianceSpoiled; });
+    std::erase_if(others,
+                  [this](const Appliance* other) { return other == this || other->state_ != ApplianceSpoiled; });
     return others;
 }
 

@@ -114,10 +114,10 @@ void Table::pickTip()
     const std::uint32_t entryId = tips->getEntryID();
     tipBar_.start();
     // The server gives the tips away once, so they are paid even if the table has gone in the meantime.
-    ServerConnection::sharedConnection().sendMessage(
-        PickTipsMessage{entryId}, [table = Weak<Table>(this), entryId](const ServerMessage* reply) {
-            return pickTipCallback(table, entryId, reply);
-        });
+    ServerConnection::sharedConnection().sendMessage(PickTipsMessage{entryId},
+                                                     [table = Weak<Table>(this), entryId](const ServerMessage* reply) {
+                                                         return pickTipCallback(table, entryId, reply);
+                                                     });
 }
 
 bool Table::pickTipCallback(Table* table, std::uint32_t entryId, const ServerMessage* reply)
@@ -131,7 +131,7 @@ bool Table::pickTipCallback(Table* table, std::uint32_t entryId, const ServerMes
     }
     Player* player = Player::getCurrentPlayer();
     const PlayerTips* tips = player ? player->findTips(entryId) : nullptr;
-    if (tips && result->getResult() == PickTipsResult::Success) {
+    if (tips && result->getResult() == PickTipsResult::Done) {
         if (table && table->scene())
             showTipReward(*table);
         collectTips(*player, *tips);
