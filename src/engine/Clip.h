@@ -8,8 +8,12 @@ namespace simmer {
 class StencilClip : public Node {
 public:
     static Ref<StencilClip> create(Node* stencil);
+    explicit StencilClip(Node* stencil);
 
-    void setInverted(bool inverted);
+    const Node* clipStencil() const override;
+
+private:
+    Ref<Node> stencil_;
 };
 
 /// Draws its children only inside a rectangle of its own space. Touches are not clipped.
@@ -18,6 +22,10 @@ public:
     static Ref<RectClip> create(Rect region);
 
     void setRegion(Rect region);
+    std::optional<Rect> clipRegion() const override;
+
+private:
+    Rect region_;
 };
 
 } // namespace simmer

@@ -16,6 +16,16 @@ public:
     void fillPolygon(std::span<const Vec2> points, Rgba color);
     void fillCircle(Vec2 center, float radius, int segments, Rgba color);
     void fillRect(Rect rect, Rgba color);
+
+    void draw(Canvas& canvas, const Transform& toCanvas) const override;
+
+private:
+    struct Fan {
+        std::vector<Vec2> points;
+        Rgba color;
+    };
+
+    std::vector<Fan> fans_;
 };
 
 } // namespace simmer

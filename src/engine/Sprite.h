@@ -7,7 +7,7 @@ namespace simmer {
 
 enum class Blend { Normal, Additive };
 
-/// A picture, anchored at its centre.
+/// A picture, anchored at its centre. Giving it another size does not stretch the picture.
 class Sprite : public Node {
 public:
     /// Null when the picture is missing or its name empty.
@@ -34,6 +34,21 @@ public:
 
     /// Whether the drawn alpha at this point of the sprite's own space is at least half; opacity and flip count.
     bool isOpaqueAt(Vec2 local) const;
+
+    void draw(Canvas& canvas, const Transform& toCanvas) const override;
+
+private:
+    void show(Picture picture, const TextureRegion& region);
+    /// From the picture's space to the sprite's, and back.
+    Transform mirror() const;
+
+    Picture picture_;
+    TextureRegion whole_;
+    TextureRegion shown_;
+    Blend blend_ = Blend::Normal;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+    bool greyed_ = false;
 };
 
 /// A picture stretched to its size with its corners kept. Anchored at its centre; the middle third stretches by
@@ -43,18 +58,31 @@ public:
     /// Null when the picture is missing.
     static Ref<NineSlice> create(const Picture& picture);
     static Ref<NineSlice> create(const Picture& picture, Size size);
+    NineSlice();
 
+    /// Keeps the node's size, if it has one. A missing picture gives false and changes nothing.
     bool setPicture(const Picture& picture);
     const Picture& picture() const;
     /// The part that stretches, in design units from the picture's top left.
     void setStretchRect(Rect middle);
     void setGreyed(bool greyed);
+
+    void draw(Canvas& canvas, const Transform& toCanvas) const override;
+
+private:
+    Picture picture_;
+    TextureRegion region_;
+    std::optional<Rect> middle_;
+    bool greyed_ = false;
 };
 
 /// A rectangle of the node's colour and opacity, anchored at its lower left.
 class ColorLayer : public Node {
 public:
     static Ref<ColorLayer> create(Rgba color, Size size);
+    ColorLayer(Rgba color, Size size);
+
+    void draw(Canvas& canvas, const Transform& toCanvas) const override;
 };
 
 /// Shows a part of a picture, growing from one side. Anchored at its centre.
@@ -64,10 +92,18 @@ public:
 
     /// Null when the picture is missing.
     static Ref<ProgressBar> create(const Picture& picture, From from = From::Left);
+    ProgressBar(TextureRegion region, From from);
 
     /// 0 to 100, clamped.
     void setPercentage(float percentage);
     float percentage() const;
+
+    void draw(Canvas& canvas, const Transform& toCanvas) const override;
+
+private:
+    TextureRegion region_;
+    From from_;
+    float percentage_ = 0;
 };
 
 } // namespace simmer

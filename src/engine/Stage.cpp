@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 
 #include "engine/Scheduler.h"
+#include "engine/Texture.h"
 
 namespace simmer {
 
@@ -94,6 +95,7 @@ void Stage::step(float dt)
     scheduler::tick(dt);
     releaseFrameObjects();
     changeScene();
+    Texture::releaseIdleImages();
 }
 
 void Stage::changeScene()

@@ -1,0 +1,264 @@
+#include "engine/Sprite.h"
+
+#include "engine/render/Canvas.h"
+
+#include <array>
+
+namespace simmer {
+namespace {
+
+constexpr int kHalfOpaque = 128;
+
+/// Where the three slices begin and end along one side. Ends that do not fit share the length between them.
+std::array<float, 4> sliceEdges(float length, float first, float last)
+{
+    const float squeeze = first + last > length ? length / (first + last) : 1;
+    return {0, first * squeeze, length - last * squeeze, length};
+}
+
+} // namespace
+
+Ref<Sprite> Sprite::create(const Picture& picture)
+{
+    const auto sprite = make<Sprite>();
+    return sprite->setPicture(picture) ? sprite : nullptr;
+}
+
+Ref<Sprite> Sprite::create(const Picture& picture, Rect part)
+{
+    auto sprite = create(picture);
+    if (sprite)
+        sprite->setTextureRect(part);
+    return sprite;
+}
+
+Ref<Sprite> Sprite::fromTexture(Texture* texture)
+{
+    if (!texture)
+        return nullptr;
+    auto sprite = make<Sprite>();
+    sprite->show({}, TextureRegion::whole(*texture));
+    return sprite;
+}
+
+Ref<Sprite> Sprite::createOrEmpty(const Picture& picture)
+{
+    auto sprite = make<Sprite>();
+    sprite->setPicture(picture);
+    return sprite;
+}
+
+Sprite::Sprite()
+{
+    Node::setAnchor(anchor::kCenter);
+}
+
+bool Sprite::setPicture(const Picture& picture)
+{
+    const auto region = TextureRegion::find(picture);
+    if (region)
+        show(picture, *region);
+    return region.has_value();
+}
+
+void Sprite::show(Picture picture, const TextureRegion& region)
+{
+    picture_ = std::move(picture);
+    whole_ = shown_ = region;
+    setSize(region.size);
+}
+
+const Picture& Sprite::picture() const
+{
+    return picture_;
+}
+
+Texture* Sprite::texture() const
+{
+    return whole_.texture;
+}
+
+void Sprite::setTextureRect(Rect part)
+{
+    shown_ = whole_.cropped(part);
+    setSize(shown_.size);
+}
+
+void Sprite::setFlippedX(bool flipped)
+{
+    flippedX_ = flipped;
+}
+
+bool Sprite::isFlippedX() const
+{
+    return flippedX_;
+}
+
+void Sprite::setFlippedY(bool flipped)
+{
+    flippedY_ = flipped;
+}
+
+void Sprite::setBlend(Blend blend)
+{
+    blend_ = blend;
+}
+
+void Sprite::setGreyed(bool greyed)
+{
+    greyed_ = greyed;
+}
+
+Transform Sprite::mirror() const
+{
+    return {{flippedX_ ? -1.f : 1.f, 0},
+            {0, flippedY_ ? -1.f : 1.f},
+            {flippedX_ ? shown_.size.width : 0, flippedY_ ? shown_.size.height : 0}};
+}
+
+bool Sprite::isOpaqueAt(Vec2 local) const
+{
+    const Vec2 point = mirror().apply(local);
+    const Rect& covered = shown_.covered;
+    if (covered.width <= 0 || !covered.contains(point))
+        return false;
+    const Vec2 pixel = shown_.pixels.origin() +
+                       Vec2{point.x - covered.x, covered.top() - point.y} * (shown_.pixels.width / covered.width);
+    const int alpha = shown_.texture->alphaAt(static_cast<int>(std::min(pixel.x, shown_.pixels.right() - 1)),
+                                              static_cast<int>(std::min(pixel.y, shown_.pixels.top() - 1)));
+    return alpha * displayedOpacity() / 255 >= kHalfOpaque;
+}
+
+void Sprite::draw(Canvas& canvas, const Transform& toCanvas) const
+{
+    const Transform placed = flippedX_ || flippedY_ ? toCanvas * mirror() : toCanvas;
+    if (greyed_)
+        canvas.drawRegion(shown_.greyed(), placed, tint(), blend_);
+    else
+        canvas.drawRegion(shown_, placed, tint(), blend_);
+}
+
+Ref<NineSlice> NineSlice::create(const Picture& picture)
+{
+    const auto slice = make<NineSlice>();
+    return slice->setPicture(picture) ? slice : nullptr;
+}
+
+Ref<NineSlice> NineSlice::create(const Picture& picture, Size size)
+{
+    auto slice = create(picture);
+    if (slice)
+        slice->setSize(size);
+    return slice;
+}
+
+NineSlice::NineSlice()
+{
+    Node::setAnchor(anchor::kCenter);
+}
+
+bool NineSlice::setPicture(const Picture& picture)
+{
+    const auto region = TextureRegion::find(picture);
+    if (!region)
+        return false;
+    picture_ = picture;
+    region_ = *region;
+    if (size() == Size{})
+        setSize(region_.size);
+    return true;
+}
+
+const Picture& NineSlice::picture() const
+{
+    return picture_;
+}
+
+void NineSlice::setStretchRect(Rect middle)
+{
+    middle_ = middle;
+}
+
+void NineSlice::setGreyed(bool greyed)
+{
+    greyed_ = greyed;
+}
+
+void NineSlice::draw(Canvas& canvas, const Transform& toCanvas) const
+{
+    const TextureRegion region = greyed_ ? region_.greyed() : region_;
+    const Size source = region.size;
+    const Size third = source * (1.f / 3);
+    const Rect middle = middle_.value_or(Rect::of({third.width, third.height}, third));
+    // Columns count from the left and rows from the top.
+    const std::array fromX{0.f, middle.x, middle.right(), source.width};
+    const std::array fromY{0.f, middle.y, middle.top(), source.height};
+    const auto toX = sliceEdges(width(), middle.x, source.width - middle.right());
+    const auto toY = sliceEdges(height(), middle.y, source.height - middle.top());
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Rect part{fromX[column], fromY[row], fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]};
+            if (part.width <= 0 || part.height <= 0)
+                continue;
+            const Transform stretch{{(toX[column + 1] - toX[column]) / part.width, 0},
+                                    {0, (toY[row + 1] - toY[row]) / part.height},
+                                    {toX[column], height() - toY[row + 1]}};
+            canvas.drawRegion(region.cropped(part), toCanvas * stretch, tint());
+        }
+    }
+}
+
+Ref<ColorLayer> ColorLayer::create(Rgba color, Size size)
+{
+    return make<ColorLayer>(color, size);
+}
+
+ColorLayer::ColorLayer(Rgba color, Size size)
+{
+    setColor(color.color);
+    Node::setOpacity(color.alpha);
+    Node::setSize(size);
+}
+
+void ColorLayer::draw(Canvas& canvas, const Transform& toCanvas) const
+{
+    const Vec2 corners[] = {{0, 0}, {width(), 0}, {width(), height()}, {0, height()}};
+    canvas.fillFan(corners, toCanvas, tint());
+}
+
+Ref<ProgressBar> ProgressBar::create(const Picture& picture, From from)
+{
+    const auto region = TextureRegion::find(picture);
+    return region ? make<ProgressBar>(*region, from) : nullptr;
+}
+
+ProgressBar::ProgressBar(TextureRegion region, From from) : region_(std::move(region)), from_(from)
+{
+    Node::setAnchor(anchor::kCenter);
+    Node::setSize(region_.size);
+}
+
+void ProgressBar::setPercentage(float percentage)
+{
+    percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0;
+}
+
+float ProgressBar::percentage() const
+{
+    return percentage_;
+}
+
+void ProgressBar::draw(Canvas& canvas, const Transform& toCanvas) const
+{
+    const Size whole = region_.size;
+    Rect part = Rect::of({}, whole);
+    (from_ == From::Left || from_ == From::Right ? part.width : part.height) *= percentage_ / 100;
+    if (from_ == From::Right)
+        part.x = whole.width - part.width;
+    if (from_ == From::Bottom)
+        part.y = whole.height - part.height;
+    canvas.drawRegion(region_.cropped(part), toCanvas * Transform{.origin = {part.x, whole.height - part.top()}},
+                      tint());
+}
+
+} // namespace simmer

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/TextureStore.h"
+
+#include <vector>
+
+namespace simmer {
+
+struct Vertex {
+    /// Premultiplied.
+    struct Tint {
+        std::uint8_t r, g, b, a;
+    };
+
+    Vec2 position;
+    Vec2 coordinates;
+    Tint tint;
+};
+
+/// The triangles a-b-c and a-c-d.
+struct Quad {
+    Vertex a, b, c, d;
+};
+
+/// Gathers quads and sends them to OpenGL ES 2 in as few draw calls as their textures and clips allow.
+class Gpu {
+public:
+    enum class Stencil { Test, Raise, Lower };
+
+    /// Starts on the current context, or on a hidden one. Null, with a log line, when there is no way to draw.
+    static Gpu* get();
+    explicit Gpu(unsigned program);
+
+    /// Clears the bound framebuffer and makes its pixels the space of all positions.
+    void beginFrame(Size pixels, Rgba background);
+    void endFrame();
+
+    /// Makes this the texture of the quads that follow. The slot holds until the next call.
+    const TextureSlot& use(Texture& texture);
+    Texture& whitePixel() { return *white_; }
+    void add(const Quad& quad);
+    void flush();
+
+    void setScissor(Rect pixels);
+    /// Quads reach only the pixels whose stencil value is `depth`, and colour them or change that value by one.
+    void setStencil(Stencil mode, int depth);
+
+    /// Of the last frame.
+    int drawCalls() const { return drawCalls_; }
+    std::size_t textureBytes() const { return store_.bytesHeld(); }
+
+private:
+    unsigned program_;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    TextureStore store_;
+    Ref<Texture> white_;
+    std::vector<Quad> quads_;
+    unsigned texture_ = 0;
+    std::uint64_t frame_ = 0;
+    int drawCalls_ = 0;
+};
+
+} // namespace simmer

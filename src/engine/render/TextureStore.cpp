@@ -1,0 +1,207 @@
+#include "engine/render/TextureStore.h"
+
+#include "engine/Stage.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+namespace simmer {
+namespace {
+
+/// On the page a picture's edge pixels are repeated around it. Filtering then finds neither a neighbour nor a clear
+/// gap, which would show as seams between tiles.
+constexpr int kBorder = 1;
+/// In design units: room for two atlases side by side.
+constexpr int kPageWidth = 2048 + 4 * kBorder;
+constexpr int kPageStep = 256;
+constexpr std::uint64_t kStaleFrames = 600;
+
+std::uint64_t now()
+{
+    return Stage::get().frameCount();
+}
+
+int largestTextureSide()
+{
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+GLuint makeTexture(int width, int height, const std::uint8_t* pixels)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+Image withBorder(const Image& image)
+{
+    constexpr std::size_t kPixel = Image::kChannels;
+    const std::size_t rowBytes = image.width * kPixel;
+    Image result{image.width + 2 * kBorder, image.height + 2 * kBorder};
+    result.pixels.resize(result.width * kPixel * result.height);
+    for (int y = 0; y < result.height; ++y) {
+        const std::uint8_t* from = &image.pixels[std::clamp(y - kBorder, 0, image.height - 1) * rowBytes];
+        std::uint8_t* to = &result.pixels[result.width * kPixel * y];
+        std::memcpy(to, from, kPixel);
+        std::memcpy(to + kPixel, from, rowBytes);
+        std::memcpy(to + kPixel + rowBytes, from + rowBytes - kPixel, kPixel);
+    }
+    return result;
+}
+
+std::optional<Skyline::Spot> reserve(Skyline& skyline, const TextureSlot& slot, int limit)
+{
+    return skyline.add(slot.width + 2 * kBorder, slot.height + 2 * kBorder, limit);
+}
+
+/// A slot that only the store still holds belongs to a texture that is gone.
+bool isUnwanted(const std::shared_ptr<TextureSlot>& slot, std::uint64_t drawnSince)
+{
+    return slot.use_count() == 1 || slot->lastDrawn < drawnSince;
+}
+
+std::uint64_t staleBefore()
+{
+    return now() - std::min(now(), kStaleFrames);
+}
+
+} // namespace
+
+TextureStore::TextureStore()
+    : largestSide_(largestTextureSide()),
+      pageWidth_(std::min(kPageWidth * static_cast<int>(std::ceil(Stage::get().contentScale())), largestSide_)),
+      tallestPage_(std::min(pageWidth_ * 3 / 2, largestSide_)), skyline_(pageWidth_)
+{}
+
+void TextureStore::upload(Texture& texture)
+{
+    Image image = texture.takeImage();
+    premultiply(image.pixels);
+    const auto slot = std::make_shared<TextureSlot>(TextureSlot{.width = image.width, .height = image.height});
+    texture.slot() = slot;
+
+    if (const auto spot = findRoom(*slot)) {
+        image = withBorder(image);
+        glBindTexture(GL_TEXTURE_2D, page_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, spot->x, spot->y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+        settle(*slot, *spot);
+        onPage_.push_back(slot);
+        return;
+    }
+    if (std::max(image.width, image.height) > largestSide_)
+        image = image.resized(std::min(image.width, largestSide_), std::min(image.height, largestSide_));
+    slot->name = makeTexture(image.width, image.height, image.pixels.data());
+    slot->texel = {1 / static_cast<float>(slot->width), 1 / static_cast<float>(slot->height)};
+    alone_.push_back(slot);
+}
+
+bool TextureStore::suitsPage(const TextureSlot& slot) const
+{
+    return slot.width + 2 * kBorder <= pageWidth_ && slot.height <= pageWidth_ / 2;
+}
+
+std::optional<Skyline::Spot> TextureStore::findRoom(const TextureSlot& slot)
+{
+    if (!suitsPage(slot))
+        return std::nullopt;
+    auto spot = reserve(skyline_, slot, pageHeight_);
+    if (!spot && now() >= crowdedUntil_) {
+        spot = repack(slot);
+        // With more on show than a page can hold, more draw calls are cheaper than packing it again and again.
+        if (!spot || skyline_.extent() > tallestPage_ - kPageStep)
+            crowdedUntil_ = now() + kStaleFrames;
+    }
+    return spot;
+}
+
+/// What stays on the page, tallest first: all that is not stale, or only what is on show when room is short.
+TextureStore::Slots TextureStore::takeSurvivors()
+{
+    std::int64_t area = 0;
+    for (const auto& slot : onPage_)
+        if (!isUnwanted(slot, staleBefore()))
+            area += std::int64_t{slot->width} * slot->height;
+    const bool isShort = area > std::int64_t{pageWidth_} * tallestPage_ / 2;
+    const std::uint64_t drawnSince = isShort ? previousFrame_ : std::min(staleBefore(), previousFrame_);
+
+    Slots survivors;
+    for (const auto& slot : std::exchange(onPage_, {})) {
+        slot->name = 0;
+        if (!isUnwanted(slot, drawnSince))
+            survivors.push_back(slot);
+    }
+    std::ranges::stable_sort(survivors, std::greater(), &TextureSlot::height);
+    return survivors;
+}
+
+std::optional<Skyline::Spot> TextureStore::repack(const TextureSlot& newcomer)
+{
+    skyline_ = Skyline(pageWidth_);
+    std::vector<Skyline::Spot> spots;
+    for (const auto& slot : takeSurvivors()) {
+        if (const auto spot = reserve(skyline_, *slot, tallestPage_)) {
+            onPage_.push_back(slot);
+            spots.push_back(*spot);
+        }
+    }
+    const auto newcomerSpot = reserve(skyline_, newcomer, tallestPage_);
+    pageHeight_ = std::min((skyline_.extent() / kPageStep + 2) * kPageStep, tallestPage_);
+
+    GLint target = 0;
+    GLuint reader = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    const GLuint oldPage = std::exchange(page_, makeTexture(pageWidth_, pageHeight_, nullptr));
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, oldPage, 0);
+    for (std::size_t i = 0; i < onPage_.size(); ++i) {
+        TextureSlot& slot = *onPage_[i];
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, spots[i].x, spots[i].y, static_cast<int>(slot.corner.x) - kBorder,
+                            static_cast<int>(slot.corner.y) - kBorder, slot.width + 2 * kBorder,
+                            slot.height + 2 * kBorder);
+        settle(slot, spots[i]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glDeleteFramebuffers(1, &reader);
+    glDeleteTextures(1, &oldPage);
+    return newcomerSpot;
+}
+
+void TextureStore::settle(TextureSlot& slot, Skyline::Spot spot) const
+{
+    slot.name = page_;
+    slot.corner = {static_cast<float>(spot.x + kBorder), static_cast<float>(spot.y + kBorder)};
+    slot.texel = {1 / static_cast<float>(pageWidth_), 1 / static_cast<float>(pageHeight_)};
+}
+
+void TextureStore::endFrame()
+{
+    previousFrame_ = now();
+    std::erase_if(alone_, [](const std::shared_ptr<TextureSlot>& slot) {
+        if (!isUnwanted(slot, staleBefore()))
+            return false;
+        glDeleteTextures(1, &slot->name);
+        slot->name = 0;
+        return true;
+    });
+}
+
+std::size_t TextureStore::bytesHeld() const
+{
+    auto pixels = static_cast<std::size_t>(pageWidth_) * pageHeight_;
+    for (const auto& slot : alone_)
+        pixels += static_cast<std::size_t>(slot->width) * slot->height;
+    return pixels * Image::kChannels;
+}
+
+} // namespace simmer
