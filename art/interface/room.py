@@ -123,15 +123,3 @@ for side, mirror in (("Left", 1), ("Right", -1)):
             plate(c, (2, 13, 60, 37), GREEN, 9)
             caption(c, "Expand", 32, 40.5, 11, GREEN)
             caption(c, f"{9 + 2 * step}×{11 + 2 * step}", 32, 27, 14, GREEN)
-
-
-@picture("Interface/Design/Extension.png", 84, 60)
-def _(c):
-    iso = Iso(c, 42, 30)
-    iso.box(-0.62, -0.62, 0.62, 0.62, -5, 0, WOOD, GRASS)
-    iso.box(-0.62, -0.62, 0.1, 0.1, 0, 3, WOOD, CREAM)
-    for u, v in ((-0.62, -0.62), (-0.26, -0.26)):
-        iso.flat(u + 0.02, v + 0.02, u + 0.34, v + 0.34, 3, "#f0c088")
-    for mirror in (1, -1):
-        with c.at(42 - 18 * mirror, 25, (mirror, 1)), Iso(c, 0, 0).on_top():
-            c.poly([(-3, 8), (3, 8), (3, 1), (7, 1), (0, -8), (-7, 1), (-3, 1)], GOLD, ORANGE.edge)

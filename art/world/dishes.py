@@ -6,21 +6,22 @@ from collections import namedtuple
 
 from kit import *
 from world._catalogue import catalogue_picture, paired, rows
-from world._model import SLOPE, edge_of, rounded
+from world._model import SLOPE, rounded
+from world._tableware import bacon_and_eggs, board, pizza, porridge, saucer, skewers, steak, steam, tall_drink, utensil, vessel
 
-# `served` is "plate" for food that needs one, or what the emoji brings along and a customer leaves behind.
+# `food` is an emoji or a drawing; `served` is "plate" if it needs one, or else the kind of vessel it comes in.
 Recipe = namedtuple("Recipe", "food ingredients colour served", defaults=["plate"])
 RECIPES = {
-    "bacon_eggs": Recipe(None, "🥓🥚🧈", "#ffd95e"),
-    "porridge": Recipe(None, "🌾🥛🍯", "#f3dfb4", "bowl"),
+    "bacon_eggs": Recipe(bacon_and_eggs, "🥓🥚🧈", "#ffd95e"),
+    "porridge": Recipe(porridge, "🌾🥛🍯", "#f3dfb4", "bowl"),
     "stew": Recipe("🍲", "🥔🥩🥕", "#c9713a", "bowl"),
     "pancakes": Recipe("🥞", "🥛🥚🍯", "#f5c877"),
     "spaghetti": Recipe("🍝", "🌾🍅🧄", "#e8583a", "dish"),
     "curry": Recipe("🍛", "🧅🍚🌶", "#d98a2b", "dish"),
-    "ramen": Recipe("🍜", "🥬🥚🍄", "#e9b65c", "bowl"),
+    "ramen": Recipe("🍜", "🥬🥚🧅", "#e9b65c", "bowl"),
     "paella": Recipe("🥘", "🍚🦐🍋", "#f7b93a", "dish"),
     "croissants": Recipe("🥐", "🌾🧈🥚", "#f3d9a0"),
-    "pizza": Recipe("🍕", "🌾🍅🧀", "#ef7a45"),
+    "pizza": Recipe(pizza, "🌾🍅🧀", "#ef7a45"),
     "cookies": Recipe("🍪", "🌾🍫🧈", "#d9a866"),
     "apple_pie": Recipe("🥧", "🌾🍎🧈", "#ecc477"),
     "pretzels": Recipe("🥨", "🌾🧂🧈", "#e8c48c"),
@@ -29,13 +30,13 @@ RECIPES = {
     "hot_dogs": Recipe("🌭", "🥖🥩🧅", "#d9694a"),
     "burgers": Recipe("🍔", "🥬🥩🍅", "#b5654a"),
     "tacos": Recipe("🌮", "🌽🥩🌶", "#d9873f"),
-    "skewers": Recipe("🍢", "🫑🍄🧅", "#c98a4a"),
-    "steak": Recipe("🥩", "🌿🥩🧄", "#b5483f"),
+    "skewers": Recipe(skewers, "🥩🫑🧅", "#c98a4a"),
+    "steak": Recipe(steak, "🌿🥩🧄", "#b5483f"),
     "lobster": Recipe("🦞", "🍋🦞🧈", "#f2805a"),
     "coffee": Recipe("☕", "🥛🫘🍫", "#7a4628", "cup"),
-    "lemonade": Recipe("🍹", "🧊🍋🍊", "#ffd34f", "glass"),
+    "lemonade": Recipe(tall_drink("#ffe05a", "🍋", TEAL), "🧊🍋🍊", "#ffd34f", "glass"),
     "green_tea": Recipe("🍵", "💧🍃🍯", "#9cc45c", "cup"),
-    "smoothie": Recipe("🥤", "🍌🍓🫐", "#f2729a", "glass"),
+    "smoothie": Recipe(tall_drink("#f2729a", "🍓", GOLD), "🍌🍓🫐", "#f2729a", "glass"),
     "bubble_tea": Recipe("🧋", "🥛🍃🧊", "#d9ae80", "glass"),
     "salad": Recipe("🥗", "🥬🍅🥒", "#86cf62", "bowl"),
     "sandwich": Recipe("🥪", "🍞🧀🍅", "#f3d58a"),
@@ -49,77 +50,22 @@ RECIPES = {
     "shortcake": Recipe("🍰", "🥛🍓🌾", "#ffe9e0"),
 }
 RIMS = {"stove": "#6fb5e8", "oven": "#f2a65a", "grill": "#ec6a5e", "drinks": "#b9875a", "prep": "#86c47a", "freezer": "#f59ac0"}
+SEEN_FROM_ABOVE = {"🥘": 0, "🍪": 0, "🥨": 0, "🦞": 55, "🥐": 0}  # these are laid flat, turned by so many degrees
 COLD = ("prep", "freezer")
 OUTLINE = alpha(INK, 0.85)
 IRON, STEEL = "#4c4a58", "#c9d2dc"
 
 
-def _disc(c, y, radius, *paint):
-    return c.ellipse(0, y, radius, radius * SLOPE, *paint)
-
-
-def plate_(c, radius, rim, colour="#fffdf8"):
-    _disc(c, -1.2, radius, "#3a1a1c30")
-    _disc(c, 0, radius, darker(colour, 0.16), edge_of(colour), 0.6)
-    _disc(c, 1, radius - 0.2, colour)
-    _disc(c, 1, radius * 0.88, None, rim, radius * 0.07)
-    _disc(c, 0.7, radius * 0.66, darker(colour, 0.05))
-
-
-def vessel(c, foot, mouth, height, colour, contents=None):
-    """A bowl, pot or glass; returns the shape of what is in it."""
-    drop = -foot * SLOPE * 4 / 3
-    c.path(f"M {-mouth} {height} Q {-mouth} {height / 3} {-foot} 0 C {-foot} {drop} {foot} {drop} {foot} 0 "
-           f"Q {mouth} {height / 3} {mouth} {height} Z", rounded(colour), edge_of(colour), 0.7)
-    _disc(c, height, mouth, lighter(colour, 0.4), edge_of(colour), 0.7)
-    with c.clip(_disc(c, height, mouth - 1.1, darker(colour, 0.2))):
-        return _disc(c, height - 1.2, mouth - 1.3, contents)
-
-
-def board(c, colour="#e3ac68", half=10):
-    with Iso(c, 0, 0).on_top():
-        for shift, paint in ((0, (darker(colour), edge_of(colour), 0.6)), (1.4, (colour,))):
-            c.rrect(-half - 1 - shift, -half + 1 + shift, 2 * half + 2, 2 * half - 2, 2.5, *paint)
-
-
-def steam(c, y):
-    for x, rise in ((-6, 0), (0.5, 3), (7, -1)):
-        with c.at(x, y + rise):
-            for colour, width in (("#8a7a7040", 2.6), ("#ffffffe0", 1.6)):
-                c.path("M 0 0 C -3 3 3 5 0 9", None, colour, width)
-
-
-def utensil(c, start, end, colour, width=1.8):
-    c.line([start, end], edge_of(colour), width + 1.1)
-    c.line([start, end], colour, width)
-
-
 def food(c, recipe, x, y, size):
     """The finished food, resting on (x, y)."""
     with c.layer(outline=OUTLINE, width=0.25 + size / 130), c.at(x, y, size / 24):
-        if recipe.food:
-            c.emoji(recipe.food, 0, 8, 24)
-        elif recipe.served == "bowl":
-            _porridge(c, recipe)
+        if callable(recipe.food):
+            recipe.food(c)
+        elif recipe.food in SEEN_FROM_ABOVE:
+            with c.at(0, 4, (1, 0.72), SEEN_FROM_ABOVE[recipe.food]):
+                c.emoji(recipe.food, 0, 0, 26)
         else:
-            _bacon_and_eggs(c)
-
-
-def _bacon_and_eggs(c):
-    for x, y in ((5, 7), (8, 4)):
-        with c.at(x, y, (1, 0.8), -20):
-            c.emoji("🥓", 0, 0, 15)
-    for x, y in ((-6, 6), (-2, 0.5)):
-        with c.at(x, y):
-            c.path("M -7 0 C -8 5 -1 5.5 2 4.4 C 8 5 9 -1 5 -3 C 2 -5.5 -6 -5 -7 0 Z", WHITE, "#dcb98a", 0.5)
-            c.ellipse(0, 0.8, 3.2, 2.6, radial(GOLD.light, "#ffb020", centre=(0.35, 0.7)), "#e08a10", 0.4)
-
-
-def _porridge(c, recipe):
-    vessel(c, 5.5, 12, 8, "#6fb5e8", recipe.colour)
-    c.path("M -6 7 C -4 12 5 11 3 7 C 2 5 -2 6 -1 8", None, "#f0a830", 1.1)
-    for symbol, x, y in (("🫐", 5.5, 8), ("🍓", -3, 10.5)):
-        c.emoji(symbol, x, y, 6.5)
+            c.emoji(recipe.food, 0, 8, 24)
 
 
 def morsels(c, recipe, y, radius, count=6, size=6.5):
@@ -179,9 +125,11 @@ def cooking(c, recipe, row):
 
 
 def portion(c, recipe, row, size):
-    if recipe.served != "dish":
-        plate_(c, size * (0.68 if recipe.served == "plate" else 0.52), RIMS[row["appliance"]])
-    food(c, recipe, 0, size * (0.08 if recipe.served in ("glass", "bowl") and recipe.food else 0), size)
+    if recipe.served == "dish":
+        food(c, recipe, 0, -size * 0.06, size * 1.25)
+    else:
+        saucer(c, size * (0.68 if recipe.served == "plate" else 0.52), RIMS[row["appliance"]])
+        food(c, recipe, 0, size * 0.04, size)
 
 
 def cooked(c, recipe, row):
@@ -201,7 +149,7 @@ def spoiled(c, recipe, row):
 
 
 def on_counter(c, recipe, row):
-    plate_(c, 19.5, RIMS[row["appliance"]], "#f1f4f8")
+    saucer(c, 19.5, RIMS[row["appliance"]], "#f1f4f8")
     for x, y in ((0, 6), (-8, 0.5), (8, -0.5)):
         food(c, recipe, x, y, 18.5)
 
@@ -212,7 +160,7 @@ def eating(c, recipe, row):
 
 def eaten(c, recipe, row):
     rim = RIMS[row["appliance"]]
-    plate_(c, 13.5 if recipe.served in ("plate", "dish") else 10.5, rim)
+    saucer(c, 13.5 if recipe.served in ("plate", "dish") else 10.5, rim)
     if recipe.served in ("plate", "dish"):
         dice = random.Random(row["id"])
         for _ in range(7):
@@ -226,8 +174,8 @@ def eaten(c, recipe, row):
 
 
 def showpiece(c, recipe, row):
-    with c.at(50, 33):
-        portion(c, recipe, row, 68)
+    with c.at(50, 32):
+        portion(c, recipe, row, 66)
 
 
 def ingredients_icon(c, recipe, row):
@@ -240,7 +188,8 @@ def prepared_icon(c, recipe, row):
 
 
 def cooked_icon(c, recipe, row):
-    food(c, recipe, 18, 7.5 if recipe.food else 11, 31)
+    with c.at(18, 11):
+        portion(c, recipe, row, 24)
 
 
 def _centred(stage):
