@@ -100,6 +100,6 @@ def tall_drink(colour, garnish, straw):
         with c.clip(shape):
             c.line([(-3.8, 12), (-3, 1)], "#ffffffa0", 1)
         _disc(c, 16, 5.8, lighter(colour, 0.45), "#f3fbff", 0.7)
-        utensil(c, (-1, 16), (-4, 23), straw, 0.9)
-        c.emoji(garnish, 5, 17.5, 8)
+        utensil(c, (-1, 16), (-4, 21), straw, 0.9)
+        c.emoji(garnish, 5, 16.5, 8)
     return draw

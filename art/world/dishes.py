@@ -45,7 +45,7 @@ RECIPES = {
     "bento": Recipe("🍱", "🍚🦐🥦", "#fbe9d0", "dish"),
     "soft_serve": Recipe("🍦", "🥛🧊🍯", "#fff3d6"),
     "shaved_ice": Recipe("🍧", "🧊🍓🍉", "#ff9aa8", "bowl"),
-    "flan": Recipe("🍮", "🥛🥚🍯", "#ffd97a"),
+    "flan": Recipe("🍮", "🥛🥚🍯", "#ffd97a", "dish"),
     "sundae": Recipe("🍨", "🥛🍒🍫", "#ffe3d0", "bowl"),
     "shortcake": Recipe("🍰", "🥛🍓🌾", "#ffe9e0"),
 }
@@ -125,7 +125,7 @@ def cooking(c, recipe, row):
 
 
 def portion(c, recipe, row, size):
-    if recipe.served == "dish":
+    if recipe.served == "dish" or recipe.food == "☕":
         food(c, recipe, 0, -size * 0.06, size * 1.25)
     else:
         saucer(c, size * (0.68 if recipe.served == "plate" else 0.52), RIMS[row["appliance"]])

@@ -5,7 +5,7 @@ from world._materials import *
 from world._model import SLOPE
 
 WALL_HEIGHT, DADO = 106, 32
-BLEED = 0.7  # a tile reaches this far under its neighbours, which hides the seam at any zoom
+BLEED = 1.3  # a tile reaches this far under the two in front of it, which hides the seam at any zoom
 FOOTING = "#a8714a"
 
 
@@ -14,9 +14,9 @@ def _tile(pattern):
         for outer, colour in ((0, FOOTING), (64, darker(FOOTING))):
             c.poly([(outer, 25), (32, 6), (32, 0), (outer, 19)], colour)
             c.line([(outer, 19.4), (32, 0.4)], edge_of(FOOTING), 0.8)
-        with Iso(c, 32, 25).on_top(), c.clip(c.rect(-16 - BLEED, -16 - BLEED, 32 + 2 * BLEED, 32 + 2 * BLEED)):
-            for x in (-32, 0, 32):
-                for y in (-32, 0, 32):
+        with Iso(c, 32, 25).on_top(), c.clip(c.rect(-16, -16 - BLEED, 32 + BLEED, 32 + BLEED)):
+            for x in (32, 0):
+                for y in (-32, 0):
                     with c.at(x - 16, y - 16):
                         pattern(c)
     return draw
@@ -31,10 +31,6 @@ def _squares(c, count, colours, grout):
             c.rrect(column * size + 0.3, row * size + 0.3, size - 0.6, size - 0.6, 0.8, colour)
             c.line([(column * size + 1.1, row * size + 1.5), (column * size + 1.1, (row + 1) * size - 1.1),
                     ((column + 1) * size - 1.5, (row + 1) * size - 1.1)], lighter(colour, 0.25), 0.6)
-
-
-def _diamond(c, x, y, radius, *paint):
-    c.poly([(x - radius, y), (x, y + radius), (x + radius, y), (x, y - radius)], *paint)
 
 
 def bare_floor(c):
@@ -61,9 +57,9 @@ def kitchen_tiles(c):
 
 
 def terracotta(c):
-    _squares(c, 2, ["#e08d62", "#d78055"], "#f0d9b8")
-    _diamond(c, 16, 16, 4.6, IVORY)
-    _diamond(c, 16, 16, 3, TEAL)
+    _squares(c, 2, ["#eca97c", "#e39a6c"], "#f3d3ae")
+    c.rrect(12, 12, 8, 8, 1, "#f8e6c8")
+    blossom(c, 16, 16, 2.9, "#5fb8aa", IVORY)
 
 
 def diner_checks(c):
@@ -80,7 +76,7 @@ def tatami(c):
 
 def red_carpet(c):
     c.rect(-0.3, -0.3, 32.6, 32.6, "#bd3a50")
-    _diamond(c, 16, 16, 16, None, "#d9765c", 0.6)
+    c.rect(5, 5, 22, 22, None, "#d9765c", 0.6)
     blossom(c, 16, 16, 3.6, "#eeb252", WINE)
 
 
@@ -88,8 +84,8 @@ def marble_floor(c):
     _squares(c, 1, [MARBLE], "#d8bd7c")
     with c.at(16, 16, 0.95):
         veins(c, "#9d93a840")
-    _diamond(c, 16, 16, 7, "#5f9c8b", BRASS, 0.9)
-    sparkle(c, 16, 16, 8, IVORY)
+    c.rect(11.5, 11.5, 9, 9, "#8fbdb0", BRASS, 0.9)
+    sparkle(c, 16, 16, 7, IVORY)
 
 
 def _segment(paper, left):
@@ -155,8 +151,8 @@ def mint_stripes(c):
 def butter_dots(c):
     _ground(c, "#ffe294")
     for x, z in _scatter(8):
-        for dx in (-4, 12):
-            c.circle((x // 2 + dx + 4) % 32, z, 1.9, "#fffaf0")
+        for dx in (0, 16):
+            c.circle(x / 2 + dx, z, 1.9, "#fffaf0")
     _wainscot(c, IVORY, boards=True)
 
 

@@ -15,17 +15,26 @@ def _trunk(c, outline, width=2.6):
 
 def radio(m):
     def dial(c):
-        with c.clip(c.path("M -6.5 27 L -6.5 32 C -6.5 41 6.5 41 6.5 32 L 6.5 27 Z", BUTTER, WALNUT, 0.8)):
-            for x in (-6, -2, 2, 6):
-                c.line([(x * 0.5, 27), (x, 40)], WALNUT, 0.9)
-        c.rrect(-3, 22, 6, 3.2, 1, IVORY, WALNUT, 0.5)
-        for x in (-6, 6):
-            knob(c, x, 23.6, BRASS, 1.4)
+        with c.clip(c.rrect(-9.5, 24, 11, 11, 2, BUTTER, edge_of(TEAL), 0.6)):
+            for z in (26, 28.3, 30.6, 32.9):
+                c.line([(-10, z), (2, z)], OAK, 0.9)
+        c.circle(6.2, 31.4, 3.3, IVORY, edge_of(TEAL), 0.6)
+        c.line([(6.2, 31.4), (7.8, 33.4)], CHERRY, 0.8)
+        for x in (4.3, 8.1):
+            knob(c, x, 25.2, BRASS, 1.3)
 
-    turned_legs(m, 7, 17.5, OAK)
-    m.box(20, 20, 17.5, 20, OAK, r=3, lid=lambda c: c.circle(0, 0, 8.6, IVORY))
-    m.slab("M -9 20 L -9 32 C -9 45 9 45 9 32 L 9 20 Z", 0, 8, "#c9603c", dial, lambda c: inset(c, 0, 23, 12, 12, WALNUT))
-    m.sprite(0, 0, 46, lambda c: c.emoji("🎵", 13, 2, 8, IVORY, 0.5))
+    def records(c):
+        c.rrect(-10, 2, 20, 12, 1, "#5b3a28")
+        for index, colour in enumerate((CHERRY, IVORY, NAVY, GOLD, MINT, PINK)):
+            c.rect(index * 2.6 - 9.4, 2, 2.2, 10 - index % 3, colour)
+
+    legs(m, 6.5, 3, WALNUT)
+    m.box(24, 17, 3, 19, OAK, front=records)
+    m.box(26, 19, 19, 21.5, PINE, r=2)
+    m.slab("M -9 21.5 Q -12 21.5 -12 25 L -12 33 Q -12 38 -7 38 L 7 38 Q 12 38 12 33 L 12 25 Q 12 21.5 9 21.5 Z", 0, 8, TEAL, dial,
+           lambda c: inset(c, 0, 25, 17, 9, TEAL))
+    m.rod([(-6, -1, 38), (2, -1, 54)], CHROME, 0.7)
+    m.ball(2, -1, 54, 1.5, CHERRY)
 
 
 def fern(m):

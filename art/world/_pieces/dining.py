@@ -6,9 +6,14 @@ ROUND_BACK = "M -7.5 15 L -8 27 C -8 37 8 37 8 27 L 7.5 15 Z"
 
 
 def pine_table(m):
-    legs(m, 9.5, 19, PINE, 3.2)
-    m.box(22, 22, 19, 22, darker(PINE, 0.12))
-    m.box(26, 26, 22, TABLE_TOP, PINE, r=2.5, lid=planks(PINE))
+    def runner(c):
+        planks(PINE)(c)
+        c.rect(-8, -14, 16, 28, "#e8695a", edge_of(CHERRY), 0.4)
+        c.rect(-6, -14, 12, 28, None, IVORY, 0.9)
+
+    legs(m, 9.5, 19, OAK, 3.2)
+    m.box(22, 22, 19, 22, OAK)
+    m.box(26, 26, 22, TABLE_TOP, PINE, r=2.5, lid=runner)
 
 
 def picnic_table(m):
@@ -103,12 +108,12 @@ def _tufts(colour, places):
 
 
 def pine_chair(m):
-    legs(m, 6, 11.5, PINE, 2.4)
-    m.box(16, 16, 11.5, SEAT, PINE, r=2, lid=planks(PINE, 5.3))
-    for u in (-6, 6):
-        m.box(2.2, 2, SEAT, 32, PINE, u, -7, r=0.6)
-    m.slab("M -7.5 18.5 L 7.5 18.5 L 7.5 21.5 L -7.5 21.5 Z", -5.3, 1.2, PINE)
-    m.slab("M -8 25 L 8 25 L 8 31 Q 0 34.5 -8 31 Z", -5.3, 1.2, PINE)
+    legs(m, 6.2, 10, OAK, 2.4)
+    m.box(16, 17, 10, 12, OAK, v=-0.5, r=2)
+    _cushion(m, "#6fbf5e", 14, 2)
+    for u in (-6, 0, 6):
+        m.box(2.4, 1.8, 12, 25, OAK, u, -7.8, r=0.6)
+    m.slab("M -8 25 L 8 25 L 8 31 Q 0 35 -8 31 Z", -7.8, 2, PINE)
 
 
 def cottage_chair(m):

@@ -290,7 +290,7 @@ def marble_counter(m):
 
 
 def _desk(m, colour, top, till, front, plinth=WALNUT):
-    """Low and set forward, so that the cashier behind it shows."""
+    """Low, so that the cashier behind it shows."""
     def keys(c):
         for x in (-3.6, -1.2, 1.2, 3.6):
             for y in (-1.5, 1):
