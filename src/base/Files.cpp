@@ -56,21 +56,29 @@ std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t lim
     return bytes;
 }
 
+WriteResult writeFileInSteps(const std::filesystem::path& path, ByteView bytes, const std::function<bool(ByteView)>& accept)
+{
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    const auto fail = [&](WriteResult step) {
+        removeFile(temporary);
+        return step;
+    };
+    if (!writeAndSync(temporary, bytes))
+        return fail(WriteResult::NotWritten);
+    const auto copy = readFile(temporary, bytes.size());
+    if (!copy || !std::ranges::equal(*copy, bytes))
+        return fail(WriteResult::NotReadBack);
+    if (accept && !accept(*copy))
+        return fail(WriteResult::Refused);
+    if (!renameFile(temporary, path))
+        return fail(WriteResult::NotRenamed);
+    syncFolderOf(path);
+    return WriteResult::Done;
+}
+
 bool writeFileSafely(const std::filesystem::path& path, ByteView bytes, const std::function<bool(ByteView)>& accept)
 {
-    if (path.empty())
-        return false;
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    const auto readsBack = [&] {
-        const auto copy = readFile(temporary, bytes.size());
-        return copy && std::ranges::equal(*copy, bytes) && (!accept || accept(*copy));
-    };
-    if (!writeAndSync(temporary, bytes) || !readsBack() || !renameFile(temporary, path)) {
-        removeFile(temporary);
-        return false;
-    }
-    syncFolderOf(path);
-    return true;
+    return writeFileInSteps(path, bytes, accept) == WriteResult::Done;
 }
 
 bool fileExists(const std::filesystem::path& path)

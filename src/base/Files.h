@@ -35,6 +35,12 @@ std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t lim
 [[nodiscard]] bool writeFileSafely(const std::filesystem::path& path, ByteView bytes,
                                    const std::function<bool(ByteView)>& accept = {});
 
+enum class WriteResult { Done, NotWritten, NotReadBack, Refused, NotRenamed };
+
+/// writeFileSafely(), for a caller that reports which step failed.
+[[nodiscard]] WriteResult writeFileInSteps(const std::filesystem::path& path, ByteView bytes,
+                                           const std::function<bool(ByteView)>& accept = {});
+
 bool fileExists(const std::filesystem::path& path);
 bool removeFile(const std::filesystem::path& path);
 bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -6,7 +6,7 @@
 
 namespace simmer {
 
-class FriendMessage;
+struct FriendMessage;
 
 /// The neighbours loaded so far, page by page, and when each page was loaded.
 class FriendsManager {

@@ -11,7 +11,7 @@
 #include "model/progress/PlayerCollectibles.h"
 #include "model/progress/PlayerCookingLevels.h"
 #include "protocol/wire/Cipher.h"
-#include "protocol/wire/DataBuffer.h"
+#include "protocol/wire/RecordLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +23,9 @@ namespace simmer {
 
 class Counter;
 class LocationObject;
+struct PlayerMessage;
+struct PlayerRecordHeader;
+struct SetPlayerMessage;
 
 /// Dispatched, without data, after the level-up dialog has been shown.
 inline constexpr char kPlayerLevelUpEvent[] = "PLAYER_LEVEL_UP";
@@ -32,14 +35,15 @@ inline constexpr char kPlayerLevelUpEvent[] = "PLAYER_LEVEL_UP";
 class Player : public Tracked {
 public:
     /// The largest restaurant there is room for, in tiles.
-    static constexpr int kGridWidth = 23;
-    static constexpr int kGridHeight = 26;
+    static constexpr int kGridWidth = record::kGridWidth;
+    static constexpr int kGridHeight = record::kGridHeight;
     static constexpr int kStartingWidth = 7;
     static constexpr int kStartingHeight = 9;
     static constexpr std::uint32_t kMaxHappiness = 100;
 
     Player();
-    explicit Player(DataBuffer& record);
+    explicit Player(DataBuffer& buffer);
+    explicit Player(DataBuffer&& buffer) : Player(buffer) {}
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
     virtual ~Player();
@@ -115,6 +119,8 @@ public:
     std::uint32_t getMaxAppliances() const;
     void addExtraAppliance();
 
+    /// One object id for each stored copy, in the order of storing.
+    const std::vector<std::uint32_t>& getInventory() const { return inventory_; }
     void storeItem(std::uint32_t objectID) { inventory_.push_back(objectID); }
     bool takeStoredItem(std::uint32_t objectID);
     std::uint32_t getStoredAmount(std::uint32_t objectID) const;
@@ -165,6 +171,10 @@ public:
     /// Reads one record, which may be anybody's work, and leaves the position behind it.
     void parse(DataBuffer& buffer);
 
+    PlayerMessage toPlayerMessage();
+    /// For the server save. Stamps the last update.
+    SetPlayerMessage toSetPlayerMessage(bool legacy);
+
     /// Writes the profile file; a profile without an id is not written. On failure the old file stays.
     bool save();
 
@@ -184,11 +194,12 @@ private:
 
     bool hasWallSlot(int x, int y) const;
     bool hasFloorCell(int x, int y) const;
-    std::vector<LocationObject*> objectsOfClass(ObjectClass objectClass) const;
+    std::vector<LocationObject*> objectsOfKind(ObjectKind kind) const;
 
     DataBuffer packRecord(const DataBuffer& rest, bool stamp);
     DataBuffer packGrid() const;
     DataBuffer packObjects(std::uint8_t version) const;
+    void takeHeader(const PlayerRecordHeader& header);
     void parseGrid(DataBuffer& block, int gridWidth, int gridHeight);
     void parseObjects(DataBuffer& block);
 

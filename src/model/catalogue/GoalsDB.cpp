@@ -23,7 +23,7 @@ bool isHidden(const GoalDescriptor& goal)
 } // namespace
 
 GoalRequirement::GoalRequirement(GoalRequirementType type, std::uint32_t requiredID, std::uint32_t amount,
-                                 std::uint32_t skipPrice, std::string title, std::string description, Links links)
+                                 std::uint32_t skipPrice, std::string title, std::string description, InstallLinks links)
     : type_(type), requiredID_(requiredID), amount_(amount), skipPrice_(skipPrice), title_(std::move(title)),
       description_(std::move(description)), links_(std::move(links))
 {}
@@ -34,10 +34,10 @@ GoalRequirementType GoalRequirement::FromInt(int value)
     return type <= GoalRequirementType::GiftSent ? type : GoalRequirementType::None;
 }
 
-std::string GoalRequirement::linkEntry(const std::string& platformCode, const std::string& key) const
+std::string GoalRequirement::getInstallURL(const std::string& platformCode) const
 {
     const auto platform = links_.find(platformCode);
-    return platform != links_.end() && platform->second.contains(key) ? platform->second.at(key) : std::string();
+    return platform == links_.end() ? std::string() : platform->second.link;
 }
 
 void GoalDescriptor::setGoalID(std::uint32_t id)

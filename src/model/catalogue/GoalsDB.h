@@ -2,9 +2,9 @@
 
 #include "model/catalogue/Catalogue.h"
 #include "model/catalogue/Kinds.h"
+#include "protocol/messages/GoalMessages.h"
 #include "protocol/wire/Cipher.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,14 +13,10 @@ namespace simmer {
 /// One condition of a goal.
 class GoalRequirement {
 public:
-    /// For an app to install, by platform code: its store address under "link", and under "check" the name by which
-    /// the host knows it.
-    using Links = std::map<std::string, std::map<std::string, std::string>>;
-
     GoalRequirement() = default;
     GoalRequirement(GoalRequirementType type, std::uint32_t requiredID, std::uint32_t amount,
                     std::uint32_t skipPrice = 0, std::string title = {}, std::string description = {},
-                    Links links = {});
+                    InstallLinks links = {});
 
     /// None for a number that is no type.
     static GoalRequirementType FromInt(int value);
@@ -34,9 +30,10 @@ public:
     const std::string& getTitle() const { return title_; }
     const std::string& getDescription() const { return description_; }
 
-    const Links& getLinks() const { return links_; }
-    std::string getInstallURL(const std::string& platformCode) const { return linkEntry(platformCode, "link"); }
-    std::string getInstallCheck(const std::string& platformCode) const { return linkEntry(platformCode, "check"); }
+    /// Of an app to install, by platform code.
+    const InstallLinks& getLinks() const { return links_; }
+    /// Empty when the platform has none.
+    std::string getInstallURL(const std::string& platformCode) const;
 
     std::uint32_t getGoalID() const { return goalID_; }
     void setGoalID(std::uint32_t goalID) { goalID_ = goalID; }
@@ -44,15 +41,13 @@ public:
     void setRequirementIndex(std::uint32_t index) { index_ = index; }
 
 private:
-    std::string linkEntry(const std::string& platformCode, const std::string& key) const;
-
     GoalRequirementType type_ = GoalRequirementType::None;
     std::uint32_t requiredID_ = 0;
     std::uint32_t amount_ = 0;
     std::uint32_t skipPrice_ = 0;
     std::string title_;
     std::string description_;
-    Links links_;
+    InstallLinks links_;
     std::uint32_t goalID_ = 0;
     std::uint32_t index_ = 0;
 };

@@ -27,6 +27,8 @@ private:
     struct Mastery {
         std::uint32_t level = 0;
         std::uint32_t cooked = 0;
+
+        void fields(auto& io) { io(level, cooked); }
     };
 
     std::map<std::uint32_t, Mastery> dishes_;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlayerMessages.h"
+
+#include <filesystem>
+#include <optional>
+
+/// "Player.dat", this device's copy of the own profile.
+namespace simmer::profileFile {
+
+std::filesystem::path path();
+
+/// On any failure, which is printed, the old file stays as it was.
+bool save(PlayerMessage player);
+/// Nothing when the file is missing or damaged. What this game writes comes back as a ConsolidatedPlayerData.
+std::optional<ServerMessage> load();
+
+Bytes encode(PlayerMessage player);
+std::optional<ServerMessage> decode(ByteView file);
+
+} // namespace simmer::profileFile
