@@ -16,9 +16,6 @@ namespace {
 constexpr std::uint32_t kStartingApplianceSlots = 2;
 constexpr std::uint32_t kLevelsPerApplianceSlot = 5;
 
-/// The amount comes from another player, and every copy is an entry in the record.
-constexpr std::uint32_t kMostCopiesInGift = 1000;
-
 using CountersByDish = std::map<std::uint32_t, std::vector<Counter*>>;
 
 CountersByDish groupByDish(const std::vector<Counter*>& counters)

@@ -13,8 +13,6 @@ namespace simmer {
 /// Something a player can buy and place, or a step of expanding the restaurant.
 class ObjectDescriptor {
 public:
-    static constexpr std::uint32_t kGoldenOption = 1;
-
     std::uint32_t getID() const { return id_; }
     void setID(std::uint32_t id) { id_ = id; }
     ObjectClass getClass() const { return objectClass_; }

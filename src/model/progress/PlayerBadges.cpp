@@ -44,7 +44,7 @@ std::size_t indexOf(BadgeGoalType type)
 
 std::uint32_t PlayerBadges::getProgressForGoal(BadgeGoalType type) const
 {
-    return indexOf(type) < kCounters ? counters_[indexOf(type)] : 0;
+    return indexOf(type) < kBadgeCounters ? counters_[indexOf(type)] : 0;
 }
 
 void PlayerBadges::buyObject(const ObjectDescriptor* object)
@@ -74,7 +74,7 @@ void PlayerBadges::updateBadges()
 
 void PlayerBadges::setProgressForType(BadgeGoalType type, std::uint32_t value)
 {
-    if (indexOf(type) >= kCounters)
+    if (indexOf(type) >= kBadgeCounters)
         return;
     counters_[indexOf(type)] = value;
     for (const BadgeHandle& badge : BadgesDB::sharedDB().getAllBadges(false))
@@ -103,7 +103,7 @@ void PlayerBadges::parse(DataBuffer& section)
 {
     std::vector<std::uint32_t> counters;
     MessageReader(section, kProtocolVersion)(levels_, counters);
-    std::copy_n(counters.begin(), std::min(counters.size(), kCounters), counters_.begin());
+    std::copy_n(counters.begin(), std::min(counters.size(), kBadgeCounters), counters_.begin());
 }
 
 } // namespace simmer

@@ -41,11 +41,9 @@ public:
     void parse(DataBuffer& section);
 
 private:
-    static constexpr std::size_t kCounters = static_cast<std::size_t>(BadgeGoalType::FloorTilesBought) + 1;
-
     void count(BadgeGoalType type, std::uint32_t amount = 1);
 
-    std::array<std::uint32_t, kCounters> counters_{};
+    std::array<std::uint32_t, kBadgeCounters> counters_{};
     std::map<std::uint32_t, std::uint8_t> levels_;
 };
 

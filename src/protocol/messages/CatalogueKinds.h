@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The numbers of these enumerations are stored in files and sent over the wire, and values from outside may be none of
@@ -107,6 +108,8 @@ enum class BadgeGoalType : std::uint32_t {
     FloorTilesBought,
 };
 
+inline constexpr std::size_t kBadgeCounters = static_cast<std::size_t>(BadgeGoalType::FloorTilesBought) + 1;
+
 /// The bits of a collection's drop action.
 enum class DropOccasion : std::uint32_t {
     Never = 0,
@@ -127,6 +130,12 @@ enum class DailyBonusType : std::uint32_t { None, Coins, Experience, Dish, Gems 
 /// The expansion steps are rows of the object catalogue that the game itself supplies.
 inline constexpr std::uint32_t kFirstExpansionID = 1000000;
 inline constexpr std::uint32_t kExpansionCount = 8;
+
+/// The one bit of an object's options that has a meaning.
+inline constexpr std::uint32_t kGoldenOption = 1;
+
+/// A gift's amount comes from another player, and every copy of an object is an entry in the record.
+inline constexpr std::uint32_t kMostCopiesInGift = 1000;
 
 constexpr ApplianceClass applianceClassOf(ObjectClass objectClass)
 {
