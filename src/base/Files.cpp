@@ -56,7 +56,8 @@ std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t lim
     return bytes;
 }
 
-WriteResult writeFileInSteps(const std::filesystem::path& path, ByteView bytes, const std::function<bool(ByteView)>& accept)
+WriteResult writeFileInSteps(const std::filesystem::path& path, ByteView bytes,
+                             const std::function<bool(ByteView)>& accept)
 {
     const std::filesystem::path temporary = path.string() + ".tmp";
     const auto fail = [&](WriteResult step) {

@@ -47,8 +47,9 @@ Bytes Restaurant::record(std::uint32_t playerID, const std::string& chefID) cons
 std::vector<CacheFile> Content::caches() const
 {
     using namespace catalogueCache;
-    return {{kObjects, objects}, {kDishes, dishes}, {kGoals, goals}, {kCollectibles, collectibles}, {kAchievements, achievements},
-            {kGifts, gifts}, {kBonuses, bonuses}, {kExpand, expandPrices}, {kBalance, balance}, {kExperience, levels}};
+    return {{kObjects, objects},           {kDishes, dishes},    {kGoals, goals},     {kCollectibles, collectibles},
+            {kAchievements, achievements}, {kGifts, gifts},      {kBonuses, bonuses}, {kExpand, expandPrices},
+            {kBalance, balance},           {kExperience, levels}};
 }
 
 std::vector<std::string> Content::pictures() const

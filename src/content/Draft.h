@@ -94,11 +94,12 @@ inline constexpr int kStartingHeight = 9;
 inline constexpr char kStartFile[] = "restaurants/start.json";
 
 inline constexpr std::string_view kClassNames[] = {
-    "table", "chair", "stove", "oven", "grill", "drinks", "prep", "cashDesk", "floorDecoration", "wallDecoration",
-    "counter", "wallpaper", "floorTile", "expansion", "door", "freezer"};
+    "table",           "chair",          "stove",   "oven",      "grill",     "drinks",    "prep", "cashDesk",
+    "floorDecoration", "wallDecoration", "counter", "wallpaper", "floorTile", "expansion", "door", "freezer"};
 inline constexpr std::string_view kCounterNames[] = {
-    "coinsSpent", "gemsSpent", "tablesAndChairsBought", "wallDecorationsBought", "floorDecorationsBought", "countersBought", "appliancesBought",
-    "neighborsInvited", "tablesTipped", "dishesCooked", "giftsCollected", "giftsSent", "tipsCollected", "wallpapersBought", "floorTilesBought"};
+    "coinsSpent",     "gemsSpent",        "tablesAndChairsBought", "wallDecorationsBought", "floorDecorationsBought",
+    "countersBought", "appliancesBought", "neighborsInvited",      "tablesTipped",          "dishesCooked",
+    "giftsCollected", "giftsSent",        "tipsCollected",         "wallpapersBought",      "floorTilesBought"};
 
 inline std::string_view nameOf(ObjectClass objectClass)
 {
@@ -110,7 +111,8 @@ inline ObjectClass classOf(const ObjectMessage& object)
     return ObjectClass{object.objectClass};
 }
 
-// The steps of loading, in their order. Reading checks each row by itself; the rules then look at how rows fit together.
+// The steps of loading, in their order. Reading checks each row by itself; the rules then look at how rows fit
+// together.
 void readTables(Draft& draft);
 void readRestaurants(Draft& draft);
 void checkRules(Draft& draft);

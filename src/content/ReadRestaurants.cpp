@@ -82,7 +82,8 @@ void RestaurantReader::readHeader()
     header_.happiness = static_cast<std::uint8_t>(file_["happiness"].number({0, kMaxHappiness}));
     header_.popularity = static_cast<std::uint16_t>(file_.numberOr("popularity", 0, {0, UINT16_MAX}));
     header_.restaurantWidth = static_cast<std::uint8_t>(file_["width"].number({kStartingWidth, record::kGridWidth}));
-    header_.restaurantHeight = static_cast<std::uint8_t>(file_["height"].number({kStartingHeight, record::kGridHeight}));
+    header_.restaurantHeight =
+        static_cast<std::uint8_t>(file_["height"].number({kStartingHeight, record::kGridHeight}));
     header_.gridWidth = record::kGridWidth;
     header_.gridHeight = record::kGridHeight;
 }
@@ -121,8 +122,11 @@ void RestaurantReader::readFloor()
             std::fill_n(column.begin() + y, rows, tile);
         patch.rejectUnreadFields();
     }
-    const auto isLaid = [this](const auto& column) { return std::count(column.begin(), column.begin() + height(), 0) == 0; };
-    patches.require(std::all_of(grid_.floor.begin(), grid_.floor.begin() + width(), isLaid), "must cover the whole room");
+    const auto isLaid = [this](const auto& column) {
+        return std::count(column.begin(), column.begin() + height(), 0) == 0;
+    };
+    patches.require(std::all_of(grid_.floor.begin(), grid_.floor.begin() + width(), isLaid),
+                    "must cover the whole room");
 }
 
 void RestaurantReader::readObjects()
@@ -130,7 +134,9 @@ void RestaurantReader::readObjects()
     const Row objects = file_["objects"];
     for (const Row& row : objects.rows())
         place(row);
-    const auto has = [this](ObjectClass wanted) { return std::ranges::count(objects_, wanted, &Placement::objectClass) > 0; };
+    const auto has = [this](ObjectClass wanted) {
+        return std::ranges::count(objects_, wanted, &Placement::objectClass) > 0;
+    };
     objects.require(has(ObjectClass::Door) && has(ObjectClass::Cashbox), "a restaurant needs a door and a cash desk");
 }
 
@@ -140,7 +146,8 @@ void RestaurantReader::place(const Row& row)
     if (!object)
         return;
     const std::vector<Row> at = row["at"].rows(2);
-    Placement placed{object->entryID, classOf(*object), coordinate(at[0], kWall, width() - 1), coordinate(at[1], kWall, height() - 1)};
+    Placement placed{object->entryID, classOf(*object), coordinate(at[0], kWall, width() - 1),
+                     coordinate(at[1], kWall, height() - 1)};
 
     const bool isOnLeftWall = placed.x == kWall;
     const bool isOnRightWall = placed.y == kWall;
@@ -150,7 +157,8 @@ void RestaurantReader::place(const Row& row)
         const auto facing = static_cast<std::uint32_t>(placed.facing);
         row.numberOr("facing", facing, {facing, facing});
     } else {
-        const bool isCovering = placed.objectClass == ObjectClass::Wallpaper || placed.objectClass == ObjectClass::FloorTile;
+        const bool isCovering =
+            placed.objectClass == ObjectClass::Wallpaper || placed.objectClass == ObjectClass::FloorTile;
         row.require(!isCovering, "wallpaper and floor tiles are laid, not placed");
         row.require(!isOnLeftWall && !isOnRightWall, "belongs on the floor");
         placed.facing = RotationAngle{row.numberOr("facing", 1, {1, 4})};
@@ -171,7 +179,8 @@ DataBuffer RestaurantReader::packObjects() const
     MessageWriter write(block);
     write(/* inventory */ kEmpty, static_cast<std::uint32_t>(objects_.size()));
     for (const Placement& object : objects_) {
-        write(object.objectID, static_cast<std::uint8_t>(object.facing), static_cast<std::int8_t>(object.x), static_cast<std::int8_t>(object.y));
+        write(object.objectID, static_cast<std::uint8_t>(object.facing), static_cast<std::int8_t>(object.x),
+              static_cast<std::int8_t>(object.y));
         record::writeSection(block, packed(/* parameters */ kEmpty));
         if (isAppliance(object.objectClass))
             write(/* dish */ kEmpty, /* state */ std::uint8_t{0}, /* since */ kEmpty);

@@ -8,12 +8,15 @@ namespace {
 constexpr std::string_view kApplianceNames[] = {"stove", "oven", "grill", "drinks", "prep", "freezer"};
 constexpr std::string_view kPriceNames[] = {"coins", "gems"};
 constexpr std::string_view kRequirementNames[] = {
-    "dishServed", "itemPurchased", "itemOwned", "friendAdded", "kindPurchased", "kindOwned", "appInstalled", "clientServed", "userRegistered",
-    "nameChanged", "appRated", "levelReached", "coinsEarned", "restaurantSize", "tipsGiven", "tipsCollected", "giftSent"};
-constexpr std::string_view kKindNames[] = {"table", "chair", "appliance", "floorDecoration", "wallDecoration", "counter", "wallpaper", "floorTile"};
+    "dishServed",   "itemPurchased",  "itemOwned",      "friendAdded",   "kindPurchased", "kindOwned",
+    "appInstalled", "clientServed",   "userRegistered", "nameChanged",   "appRated",      "levelReached",
+    "coinsEarned",  "restaurantSize", "tipsGiven",      "tipsCollected", "giftSent"};
+constexpr std::string_view kKindNames[] = {"table",          "chair",   "appliance", "floorDecoration",
+                                           "wallDecoration", "counter", "wallpaper", "floorTile"};
 constexpr std::string_view kRewardNames[] = {"coins", "gems", "experience", "object"};
 constexpr std::string_view kVisibilityNames[] = {"hidden", "notForChildren"};
-constexpr std::string_view kOccasionNames[] = {"dishCooked", "tableBought", "chairBought", "applianceBought", "decorationBought", "counterBought", "tipGiven", "tipCollected"};
+constexpr std::string_view kOccasionNames[] = {"dishCooked",       "tableBought",   "chairBought", "applianceBought",
+                                               "decorationBought", "counterBought", "tipGiven",    "tipCollected"};
 constexpr std::string_view kGiftNames[] = {"dish", "object"};
 constexpr std::string_view kBonusNames[] = {"coins", "experience", "dish", "gems"};
 
@@ -32,14 +35,16 @@ constexpr std::uint32_t kWidthPerExpansion = 2;
 
 std::uint8_t levelOf(const Row& row, const Draft& draft)
 {
-    return static_cast<std::uint8_t>(row.numberOr("level", 1, {1, std::max<std::int64_t>(std::ssize(draft.levels), 1)}));
+    return static_cast<std::uint8_t>(
+        row.numberOr("level", 1, {1, std::max<std::int64_t>(std::ssize(draft.levels), 1)}));
 }
 
 /// A key becomes part of file names.
 std::string keyOf(const Row& row)
 {
     const std::string key = row["key"].text();
-    row.require(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos, "a key has only small letters, digits and _");
+    row.require(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos,
+                "a key has only small letters, digits and _");
     return key;
 }
 
@@ -66,7 +71,8 @@ std::array<std::uint16_t, Count> pixelsOf(const Row& row, const std::string& fie
 {
     std::array<std::uint16_t, Count> values{};
     if (row.has(field))
-        std::ranges::transform(row[field].rows(Count), values.begin(), [](const Row& value) { return static_cast<std::uint16_t>(value.number(kPixels)); });
+        std::ranges::transform(row[field].rows(Count), values.begin(),
+                               [](const Row& value) { return static_cast<std::uint16_t>(value.number(kPixels)); });
     return values;
 }
 
@@ -94,8 +100,10 @@ void readObject(Entry<ObjectMessage>& object, const Row& row, Draft& draft)
     object.cropFrame = pixelsOf<4>(row, "crop");
     object.expirationDate = row.date("expires");
 
-    const bool isExpansion = classOf(object) == ObjectClass::Expansion || object.entryID - kFirstExpansionID < kExpansionCount;
-    row.require(!isExpansion, "expansions, and the ids {} to {}, are the game's own", kFirstExpansionID, kFirstExpansionID + kExpansionCount - 1);
+    const bool isExpansion =
+        classOf(object) == ObjectClass::Expansion || object.entryID - kFirstExpansionID < kExpansionCount;
+    row.require(!isExpansion, "expansions, and the ids {} to {}, are the game's own", kFirstExpansionID,
+                kFirstExpansionID + kExpansionCount - 1);
 }
 
 void readDish(Entry<DishMessage>& dish, const Row& row, Draft& draft)
@@ -113,7 +121,8 @@ void readDish(Entry<DishMessage>& dish, const Row& row, Draft& draft)
     dish.remoteIcons = dish.localIcons = numberedPictures("dish_" + dish.key + "_icon", {1, 2, 2, 4, 4, 4, 4, 4, 4});
 
     row.require(dish.experience % kCookingSteps == 0, "experience must be a multiple of {}", kCookingSteps);
-    row.require(std::uint64_t{dish.plates} * dish.platePrice > dish.cookingPrice, "its plates must earn more than it costs");
+    row.require(std::uint64_t{dish.plates} * dish.platePrice > dish.cookingPrice,
+                "its plates must earn more than it costs");
 }
 
 std::uint32_t sizeStepOf(const Row& width)
@@ -199,11 +208,13 @@ void readBadge(Entry<AchievementMessage>& badge, const Row& row, Draft&)
     badge.remoteIconURL = badge.localIconURL = "badge_" + badge.key + ".png";
     badge.goalType = row["counts"].oneOf(kCounterNames);
     std::tie(badge.bronzeGoal, badge.silverGoal, badge.goldGoal) = std::tuple_cat(tiersOf(row["amounts"]));
-    std::tie(badge.bronzeExperience, badge.silverExperience, badge.goldExperience) = std::tuple_cat(tiersOf(row["experience"]));
+    std::tie(badge.bronzeExperience, badge.silverExperience, badge.goldExperience) =
+        std::tuple_cat(tiersOf(row["experience"]));
     std::tie(badge.bronzeGems, badge.silverGems, badge.goldGems) = std::tuple_cat(tiersOf(row["gems"]));
     badge.hidden = row.flag("hidden");
 
-    row.require(badge.bronzeGoal < badge.silverGoal && badge.silverGoal < badge.goldGoal, "amounts must rise from bronze to silver to gold");
+    row.require(badge.bronzeGoal < badge.silverGoal && badge.silverGoal < badge.goldGoal,
+                "amounts must rise from bronze to silver to gold");
 }
 
 void readCollection(Entry<CollectibleMessage>& collection, const Row& row, Draft& draft)
@@ -211,7 +222,8 @@ void readCollection(Entry<CollectibleMessage>& collection, const Row& row, Draft
     collection.name = row["name"].text();
     for (const Row& item : row["items"].rows(kItemsInCollection)) {
         const std::string icon = "collectible_" + keyOf(item) + ".png";
-        collection.items.push_back({item["id"].number(kPositive), icon, icon, static_cast<std::uint16_t>(item["chance"].number(kPercent))});
+        collection.items.push_back(
+            {item["id"].number(kPositive), icon, icon, static_cast<std::uint16_t>(item["chance"].number(kPercent))});
         item.rejectUnreadFields();
     }
     collection.reward = row["coins"].number();
@@ -284,7 +296,8 @@ void readExpansions(Draft& draft)
     for (std::uint32_t width = kStartingWidth; const Row& row : draft.open("expansions.json").rows(kExpansionCount)) {
         width += kWidthPerExpansion;
         row["width"].number({width, width});
-        draft.expansions.push_back({row["coins"].number(kPositive), row["level"].number({1, std::ssize(draft.levels)})});
+        draft.expansions.push_back(
+            {row["coins"].number(kPositive), row["level"].number({1, std::ssize(draft.levels)})});
         row.rejectUnreadFields();
     }
 }
@@ -298,7 +311,8 @@ void readBalance(Draft& draft)
         const auto decimal = value.decimal();
         if (!decimal)
             draft.balance[name] = {'I', static_cast<std::int32_t>(value.integer({.least = INT32_MIN}))};
-        else if (value.require(std::abs(*decimal) <= kLargestDecimal, "a decimal must lie within {} of 0", kLargestDecimal))
+        else if (value.require(std::abs(*decimal) <= kLargestDecimal, "a decimal must lie within {} of 0",
+                               kLargestDecimal))
             draft.balance[name] = {'F', static_cast<std::int32_t>(std::lround(*decimal * ValuePair::kDecimalScale))};
     }
 }

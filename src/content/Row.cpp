@@ -83,7 +83,8 @@ std::vector<Row> Row::rows() const
         return rows;
     for (const Json& element : *value_) {
         const bool hasKey = element.contains("key") && element["key"].is_string();
-        rows.push_back(child(element, hasKey ? element["key"].get<std::string>() : fmt::format("row {}", rows.size() + 1)));
+        rows.push_back(
+            child(element, hasKey ? element["key"].get<std::string>() : fmt::format("row {}", rows.size() + 1)));
     }
     return rows;
 }
@@ -98,7 +99,9 @@ std::int64_t Row::integer(Bounds bounds) const
 {
     const bool fits = value_->is_number_integer() && value_->get<double>() >= static_cast<double>(bounds.least) &&
                       value_->get<double>() <= static_cast<double>(bounds.most);
-    return expect(fits, fmt::format("a whole number from {} to {}", bounds.least, bounds.most)) ? value_->get<std::int64_t>() : bounds.least;
+    return expect(fits, fmt::format("a whole number from {} to {}", bounds.least, bounds.most))
+               ? value_->get<std::int64_t>()
+               : bounds.least;
 }
 
 std::optional<double> Row::decimal() const

@@ -11,12 +11,14 @@ constexpr char kTutorialFile[] = "tutorial_strings.xml";
 constexpr char kHelpFile[] = "help_strings.xml";
 
 /// The game scene counts on these numbers and actions.
-const std::map<int, std::string> kTutorialScript{{3, "highlight_stove"}, {4, "highlight_cookbook"}, {5, "highlight_finish"}, {7, "next"}, {8, "end_tutorial"}};
+const std::map<int, std::string> kTutorialScript{
+    {3, "highlight_stove"}, {4, "highlight_cookbook"}, {5, "highlight_finish"}, {7, "next"}, {8, "end_tutorial"}};
 
 std::vector<const Element*> childrenOf(const Element* parent)
 {
     std::vector<const Element*> children;
-    for (const Element* child = parent ? parent->FirstChildElement() : nullptr; child; child = child->NextSiblingElement())
+    for (const Element* child = parent ? parent->FirstChildElement() : nullptr; child;
+         child = child->NextSiblingElement())
         children.push_back(child);
     return children;
 }
@@ -46,7 +48,9 @@ void checkTutorial(Draft& draft)
         requireText(draft, kTutorialFile, *step, "remark");
         script[step->IntAttribute("id")] = requireText(draft, kTutorialFile, *step, "action");
     }
-    draft.require(script == kTutorialScript, kTutorialFile, "the steps must be 3 highlight_stove, 4 highlight_cookbook, 5 highlight_finish, 7 next, 8 end_tutorial");
+    draft.require(
+        script == kTutorialScript, kTutorialFile,
+        "the steps must be 3 highlight_stove, 4 highlight_cookbook, 5 highlight_finish, 7 next, 8 end_tutorial");
 }
 
 void checkHelp(Draft& draft)

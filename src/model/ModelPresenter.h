@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Installable.h"
 #include "model/catalogue/BadgesDB.h"
 
 namespace simmer {
@@ -7,14 +8,8 @@ namespace simmer {
 class Node;
 
 /// What the model has to show. The application implements it; until one is installed nothing is shown.
-class ModelPresenter {
+class ModelPresenter : public Installable<ModelPresenter> {
 public:
-    virtual ~ModelPresenter() = default;
-
-    static ModelPresenter& current();
-    /// Does not take ownership. Null returns to showing nothing.
-    static void install(ModelPresenter* presenter);
-
     /// The level-up dialog: centred, animated, at the head of the modal queue, with a close delay of 3 seconds.
     virtual void showLevelUp() {}
 

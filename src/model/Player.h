@@ -13,7 +13,6 @@
 #include "protocol/wire/Cipher.h"
 #include "protocol/wire/RecordLayout.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -131,11 +130,7 @@ public:
     /// Null when there are none; good until the tips next change.
     const PlayerTips* getTipsAtTable(const LocationObject* table) const;
     bool hasTipsAtTable(const LocationObject* table) const { return getTipsAtTable(table) != nullptr; }
-    const PlayerTips* findTips(std::uint32_t entryID) const
-    {
-        const auto found = std::ranges::find(tips_, entryID, &PlayerTips::getEntryID);
-        return found == tips_.end() ? nullptr : &*found;
-    }
+    const PlayerTips* findTips(std::uint32_t entryID) const;
     /// A random table on which tips can be left; null when there is none.
     LocationObject* getTableWithoutTips() const;
 

@@ -161,21 +161,30 @@ std::uint32_t Player::getStoredAmount(std::uint32_t objectID) const
 
 void Player::consumeTips(PlayerTips tips)
 {
-    const auto lying = std::ranges::find_if(tips_, [&](const PlayerTips& each) { return each.liesAt(tips.getX(), tips.getY()); });
+    const auto lying =
+        std::ranges::find_if(tips_, [&](const PlayerTips& each) { return each.liesAt(tips.getX(), tips.getY()); });
     if (lying != tips_.end())
         tips_.erase(lying);
 }
 
 const PlayerTips* Player::getTipsAtTable(const LocationObject* table) const
 {
-    const auto lying = std::ranges::find_if(tips_, [=](const PlayerTips& each) { return table && each.liesAt(table->getX(), table->getY()); });
+    const auto lying = std::ranges::find_if(
+        tips_, [=](const PlayerTips& each) { return table && each.liesAt(table->getX(), table->getY()); });
     return lying == tips_.end() ? nullptr : &*lying;
+}
+
+const PlayerTips* Player::findTips(std::uint32_t entryID) const
+{
+    const auto found = std::ranges::find(tips_, entryID, &PlayerTips::getEntryID);
+    return found == tips_.end() ? nullptr : &*found;
 }
 
 LocationObject* Player::getTableWithoutTips() const
 {
     auto tables = objectsOfKind(ObjectKind::Tables);
-    std::erase_if(tables, [this](LocationObject* table) { return hasTipsAtTable(table) || table->isShortTimeProgress(); });
+    std::erase_if(tables,
+                  [this](LocationObject* table) { return hasTipsAtTable(table) || table->isShortTimeProgress(); });
     return tables.empty() ? nullptr : tables[randomBelow(tables.size())];
 }
 
@@ -218,7 +227,8 @@ bool Player::canApplyGift(const GiftHandle& gift, std::string* error) const
     };
     if (!isValid(gift))
         return refuse("Invalid gift.");
-    if (gift->getGiftClass() == GiftClass::Dish && !hasAvailableCounter(DishesDB::sharedDB().findDescriptor(gift->getItemID())))
+    if (gift->getGiftClass() == GiftClass::Dish &&
+        !hasAvailableCounter(DishesDB::sharedDB().findDescriptor(gift->getItemID())))
         return refuse("Your restaurant doesn't have an empty counter. Buy a counter to server your food now?");
     return true;
 }

@@ -62,6 +62,7 @@ int main(int argc, char** argv)
     const auto [content, problems] = content::load(source);
     for (const std::string& problem : problems)
         fmt::print(stderr, "{}/{}\n", source.string(), problem);
-    const bool done = content && writeGameData(*content, source, package / "Data") && copyForServer(source, package / "content");
+    const bool done =
+        content && writeGameData(*content, source, package / "Data") && copyForServer(source, package / "content");
     return done ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -16,7 +16,8 @@ namespace {
 
 /// The table's entry, made empty first when it is missing.
 template <class Table, class Descriptor>
-Descriptor& entryOf(std::uint32_t id, void (Table::*insert)(const std::shared_ptr<Descriptor>&), void (Descriptor::*setID)(std::uint32_t))
+Descriptor& entryOf(std::uint32_t id, void (Table::*insert)(const std::shared_ptr<Descriptor>&),
+                    void (Descriptor::*setID)(std::uint32_t))
 {
     Table& table = Table::sharedDB();
     auto entry = table.findDescriptor(id);
@@ -77,7 +78,8 @@ void mergeEntry(const GoalMessage& entry, Source)
 {
     std::vector<GoalRequirement> requirements;
     for (const GoalRequirementMessage& item : entry.getRequirements())
-        requirements.emplace_back(GoalRequirement::FromInt(item.type), item.requirement, item.amount, item.skipPrice, item.title, item.description, item.links);
+        requirements.emplace_back(GoalRequirement::FromInt(item.type), item.requirement, item.amount, item.skipPrice,
+                                  item.title, item.description, item.links);
     std::vector<GoalReward> rewards;
     for (const GoalRewardMessage& item : entry.rewards)
         rewards.emplace_back(GoalRewardType{item.type}, item.reward);
@@ -102,7 +104,8 @@ void mergeEntry(const CollectibleMessage& entry, Source)
     for (const CollectibleItemMessage& item : entry.items)
         items.emplace_back(item.entryID, item.remoteIconURL, item.localIconURL, item.dropChance);
 
-    CollectibleDescriptor& collection = entryOf(entry.entryID, &CollectiblesDB::insertCollectible, &CollectibleDescriptor::setID);
+    CollectibleDescriptor& collection =
+        entryOf(entry.entryID, &CollectiblesDB::insertCollectible, &CollectibleDescriptor::setID);
     collection.setName(entry.name);
     collection.setExperienceReward(entry.experienceAmount);
     collection.setCoinsReward(entry.reward);
@@ -199,8 +202,9 @@ void addBuiltInRows()
 
 bool merge(const ServerMessage& message, Source source)
 {
-    return mergeOneOf<ObjectsMessage, DishesMessage, GoalsMessage, CollectiblesMessage, AchievementsMessage, GiftsMessage,
-                      DailyBonusesMessage, ExpandPricesMessage, GameBalanceMessage, LevelExperienceMessage>(message, source);
+    return mergeOneOf<ObjectsMessage, DishesMessage, GoalsMessage, CollectiblesMessage, AchievementsMessage,
+                      GiftsMessage, DailyBonusesMessage, ExpandPricesMessage, GameBalanceMessage,
+                      LevelExperienceMessage>(message, source);
 }
 
 } // namespace simmer::catalogue

@@ -71,7 +71,8 @@ GoalMessage messageOf(const GoalDescriptor& goal)
                         .expirationDate = goal.getExpirationDate(),
                         .hidden = byte(goal.getHidden())};
     for (const GoalRequirement& item : goal.getRequirements())
-        message.requirements.push_back({byte(item.getGoalType()), item.getRequiredID(), item.getRequiredAmount(), item.getSkipPrice(), item.getTitle(), item.getDescription(), item.getLinks()});
+        message.requirements.push_back({byte(item.getGoalType()), item.getRequiredID(), item.getRequiredAmount(),
+                                        item.getSkipPrice(), item.getTitle(), item.getDescription(), item.getLinks()});
     for (const GoalReward& item : goal.getRewards())
         message.rewards.push_back({byte(item.getRewardType()), item.getReward()});
     return message;

@@ -37,7 +37,8 @@ std::vector<DishHandle> DishesDB::dishesNewlyAdded() const
 
 std::vector<DishHandle> DishesDB::dishesForAppliance(ApplianceClass appliance) const
 {
-    auto dishes = select([=](const DishDescriptor& dish) { return !dish.isHidden() && dish.getApplianceClass() == appliance; });
+    auto dishes =
+        select([=](const DishDescriptor& dish) { return !dish.isHidden() && dish.getApplianceClass() == appliance; });
     std::ranges::stable_sort(dishes, {}, cookbookRank);
     return dishes;
 }
@@ -63,7 +64,8 @@ DishExpLevelsDB& DishExpLevelsDB::sharedDB()
     return immortal<DishExpLevelsDB>();
 }
 
-void DishExpLevelsDB::addExperienceLevel(std::uint32_t level, std::uint32_t cookings, std::uint32_t coins, std::uint32_t stars)
+void DishExpLevelsDB::addExperienceLevel(std::uint32_t level, std::uint32_t cookings, std::uint32_t coins,
+                                         std::uint32_t stars)
 {
     levels_[level] = {cookings, coins, stars};
 }

@@ -23,7 +23,8 @@ bool isHidden(const GoalDescriptor& goal)
 } // namespace
 
 GoalRequirement::GoalRequirement(GoalRequirementType type, std::uint32_t requiredID, std::uint32_t amount,
-                                 std::uint32_t skipPrice, std::string title, std::string description, InstallLinks links)
+                                 std::uint32_t skipPrice, std::string title, std::string description,
+                                 InstallLinks links)
     : type_(type), requiredID_(requiredID), amount_(amount), skipPrice_(skipPrice), title_(std::move(title)),
       description_(std::move(description)), links_(std::move(links))
 {}

@@ -51,7 +51,8 @@ std::uint32_t ownedAmount(const Player& player, auto matches)
         return object && matches(*object);
     };
     const auto isPlacedMatch = [&](const Ref<LocationObject>& object) { return matches(*object->getDescriptor()); };
-    return static_cast<std::uint32_t>(std::ranges::count_if(player.getInventory(), isStoredMatch) + std::ranges::count_if(player.getObjects(), isPlacedMatch));
+    return static_cast<std::uint32_t>(std::ranges::count_if(player.getInventory(), isStoredMatch) +
+                                      std::ranges::count_if(player.getObjects(), isPlacedMatch));
 }
 
 /// How far the profile by itself takes a requirement; 0 for the types that count events.
@@ -62,11 +63,15 @@ std::uint32_t standingProgress(const Player& player, const GoalRequirement& requ
     case Type::ItemOwned:
         return ownedAmount(player, [=](const ObjectDescriptor& object) { return object.getID() == id; });
     case Type::KindOwned:
-        return ownedAmount(player, [=](const ObjectDescriptor& object) { return id != 0 && kindOf(object.getClass()) == ObjectKind{id}; });
+        return ownedAmount(player, [=](const ObjectDescriptor& object) {
+            return id != 0 && kindOf(object.getClass()) == ObjectKind{id};
+        });
     case Type::LevelReached:
         return player.getLevel();
     case Type::RestaurantSize:
-        return std::cmp_greater_equal(player.getRestaurantWidth() - Player::kStartingWidth, id) ? requirement.getRequiredAmount() : 0;
+        return std::cmp_greater_equal(player.getRestaurantWidth() - Player::kStartingWidth, id)
+                   ? requirement.getRequiredAmount()
+                   : 0;
     default:
         return 0;
     }
@@ -223,13 +228,15 @@ void GoalsManager::completeFirstRequirement(auto matches)
 
 void GoalsManager::appRated()
 {
-    completeFirstRequirement([](const GoalRequirement& requirement) { return requirement.getGoalType() == Type::AppRated; });
+    completeFirstRequirement(
+        [](const GoalRequirement& requirement) { return requirement.getGoalType() == Type::AppRated; });
 }
 
 void GoalsManager::appInstalled(const std::string& link)
 {
     completeFirstRequirement([&](const GoalRequirement& requirement) {
-        return requirement.getGoalType() == Type::AppInstalled && requirement.getInstallURL(Platform::getPlatformCode()) == link;
+        return requirement.getGoalType() == Type::AppInstalled &&
+               requirement.getInstallURL(Platform::getPlatformCode()) == link;
     });
 }
 
