@@ -30,7 +30,7 @@ def plain(c, shape, em):
 def rimmed(c, shape, em):
     """A fine warm rim: it darkens orange letters on cream and sets white ones off from it."""
     with c.at(0, -em * 0.015):
-        c.draw(shape, stroke="#b4703f", width=em * 0.075)
+        c.draw(shape, stroke="#9c5a2e", width=em * 0.085)
     c.draw(shape, WHITE, WHITE, em * 0.008)
 
 

@@ -16,7 +16,6 @@ def main():
     commands = parser.add_subparsers(dest="command", required=True)
     packing = commands.add_parser("package", help="bring a package folder up to date")
     packing.add_argument("folder", type=Path)
-    packing.add_argument("--record", type=Path, required=True, help="where to note what the folder holds")
     showing = commands.add_parser("sheet", help="lay out the pictures of some modules on one page")
     showing.add_argument("page", type=Path, help="the PNG file to write")
     showing.add_argument("modules", nargs="+", help="module names or their beginnings, such as interface/shared")
@@ -27,7 +26,7 @@ def main():
     workshop = Workshop(Path(__file__).resolve().parent)
     try:
         if arguments.command == "package":
-            package.update(workshop, arguments.folder, arguments.record)
+            package.update(workshop, arguments.folder)
         else:
             sheet.write(workshop, arguments.modules, arguments.only, arguments.zoom, arguments.page)
     except ArtError as error:

@@ -116,10 +116,12 @@ for side, mirror in (("Left", 1), ("Right", -1)):
                     c.poly(outline, colour, colour, 2)
 
     for step in range(8):
-        @picture(f"Interface/Expand/Expand{step}{side}.png", 64, 60)
+        @picture(f"Interface/Expand/Expand{step}{side}.png", 76, 60)
         def _(c):
-            c.ground_shadow(32, 5, 14, 5)
-            c.rrect(29, 4, 6, 20, 2, WOOD, WOOD.edge)
-            plate(c, (2, 13, 60, 37), GREEN, 9)
-            caption(c, "Expand", 32, 40.5, 11, GREEN)
-            caption(c, f"{9 + 2 * step}×{11 + 2 * step}", 32, 27, 14, GREEN)
+            with c.at(38 - 10 * mirror, 0):  # aside, to leave the arrow in view
+                c.ground_shadow(0, 5, 12, 4.5)
+                c.rrect(-2.5, 4, 5, 44, 2, WOOD, WOOD.edge)
+                c.rrect(-26, 13, 52, 32, 6, vertical(WOOD.light, WOOD), WOOD.edge, 1.1)
+                c.rrect(-23, 16, 46, 26, 4, CREAM.light, WOOD.dark, 0.8)
+                c.text("Expand", 0, 35.5, 10.5, GREEN.dark)
+                c.text(f"{9 + 2 * step}×{11 + 2 * step}", 0, 23.5, 13, INK)

@@ -38,10 +38,15 @@ class Workshop:
             settings = dict(os.environ, PYTHONHASHSEED="0", OPENBLAS_NUM_THREADS="1")
             if subprocess.run(command, cwd=self.root, env=settings).returncode != 0:
                 raise ArtError(f"{module}.py failed")
+            if self._key(module) != key:
+                raise ArtError(f"{module}.py or one of its inputs was edited while it ran; build again")
 
-        inputs = sorted(self._inputs(self.root / f"{module}.py"))
-        key = cache.digest(part for path in inputs for part in (path.relative_to(self.root.parent), path.read_bytes()))
+        key = self._key(module)
         return cache.ensure(self.cache / f"{module.replace('/', '.')}-{key}", fill)
+
+    def _key(self, module):
+        inputs = sorted(self._inputs(self.root / f"{module}.py"))
+        return cache.digest(part for path in inputs for part in (path.relative_to(self.root.parent), path.read_bytes()))
 
     def _inputs(self, source):
         found, waiting = set(), [source]

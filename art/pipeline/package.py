@@ -6,8 +6,10 @@ from collections import defaultdict
 
 from . import ArtError, cache
 
+RECORD = ".art.json"  # in the package folder: where each of our files came from
 
-def update(workshop, folder, record):
+
+def update(workshop, folder):
     results = workshop.run(workshop.modules())
     files, frames = _gather(results, "files"), _gather(results, "frames")
     _apply_overrides(workshop, files, frames)
@@ -17,7 +19,7 @@ def update(workshop, folder, record):
         atlases[atlas][frame] = path
     for atlas, members in atlases.items():
         files = _made(workshop, "atlas", atlas, members, _pack) | files
-    _install(files, folder, record)
+    _install(files, folder, folder / RECORD)
 
 
 def _gather(results, kind):
@@ -71,7 +73,8 @@ def _install(files, folder, record):
     before = json.loads(record.read_text()) if record.exists() else {}
     for name in before.keys() - files.keys():
         (folder / name).unlink(missing_ok=True)
-    record.unlink(missing_ok=True)  # an interrupted run must not leave a record that no longer holds
+    folder.mkdir(parents=True, exist_ok=True)
+    record.write_text(json.dumps(dict.fromkeys(files)))  # vouches for no file, should this run be interrupted
     for name, source in files.items():
         target = folder / name
         if before.get(name) != str(source) or not target.exists():

@@ -61,11 +61,6 @@ def tuft(c, x, y, colour=GRASS.edge):
     c.path(f"M {x - 1.5} {y} L {x - 3.5} {y + 4} M {x} {y} L {x} {y + 5.5} M {x + 1.5} {y} L {x + 3.5} {y + 4}", None, colour, 1)
 
 
-def flower(c, x, y, colour):
-    tuft(c, x, y, LEAF.dark)
-    blossom(c, x, y + 6, colour, 1.8)
-
-
 def bed(c, crop):
     """A raised bed of nine plants: vegetables for an emoji, flowers for a tuple of colours."""
     iso = Iso(c, 0, 0)

@@ -7,7 +7,7 @@ from world._garden import *
 from world._shops import *
 
 PAVEMENT = 196
-BISTRO = Shop("Bistro", ("🥞", "🍕", "🍔"), "#fff0d0", RED, TILE, 0)
+BISTRO = Shop("Bistro", (), "#fff0d0", RED, TILE, 0)
 
 
 def cloud(c, x, y, scale):
@@ -52,6 +52,21 @@ def ground(c):
     c.rect(-2, 62, 1028, 16, vertical(STONE.light, STONE.light, STONE.dark), STONE.edge, 1.25)
 
 
+def feast(c):
+    c.ground_shadow(0, 0, 96, 14)
+    for x in (-56, 56):
+        c.rrect(x - 4, 0, 8, 40, 3, WOOD, WOOD.edge, 1.4)
+    with c.clip(cloth := c.path("M -70 70 L 70 70 L 84 52 L 86 22 Q 0 12 -86 22 L -84 52 Z", WHITE)):
+        for offset in range(-90, 90, 24):
+            c.rect(offset, 0, 12, 72, alpha(RED, 0.45))
+            c.rect(-90, offset * 0.75 + 2, 180, 9, alpha(RED, 0.45))
+        c.rect(-90, 0, 180, 52, vertical("#3a1a1c30", "#3a1a1c10"))
+    c.draw(cloth, None, RED.edge, 1.5)
+    for x, dish, size in ((-52, "🥧", 42), (52, "🥗", 40), (0, "🎂", 56)):
+        c.ellipse(x, 60, size * 0.56, 7, WHITE, SILVER.edge, 1.1)
+        c.emoji(dish, x, 56 + size * 0.42, size, outline=INK)
+
+
 @picture("Splash/SplashBackground.png", 1024, 768)
 def _(c):
     sky(c)
@@ -66,9 +81,11 @@ def _(c):
                            (985, 1.5, lambda c: bush(c, petals=WHITE))):
         with c.at(x, 176, scale):
             draw(c)
+    with c.at(512, 122):
+        feast(c)
     people = ((CUSTOMERS[3], walking(0.25), 120, 140, -1.7), (CUSTOMERS[2], walking(0.7), 222, 132, -1.7),
               (CUSTOMERS[7], walking(0.2), 800, 134, 1.7), (CUSTOMERS[4], walking(0.75), 895, 140, 1.7),
-              (CHEFS[1], waving(), 385, 118, 2.15), (CHEFS[2], waving(eyes="happy"), 640, 118, -2.15))
+              (CHEFS[1], waving(), 380, 118, 2.15), (CHEFS[2], waving(eyes="happy"), 644, 118, -2.15))
     for look, pose, x, y, scale in people:
         with c.at(x, y, (scale, abs(scale))):
             c.ground_shadow(0, 0, 19, 6)

@@ -119,7 +119,7 @@ def neighbourhood(iso):
 
 def street_life():
     things = [(7.5, -4.3, partial(car, tone=RED)), (18, -2.9, partial(car, tone=TEAL, van=True)),
-              (-21, -4.3, partial(car, tone=GOLD)), (-2.6, 12.2, partial(car, tone=BLUE), MIRRORED),
+              (-21, -4.3, partial(car, tone=GOLD)), (-2.9, 11, partial(car, tone=BLUE), MIRRORED),
               (-4.3, -19, partial(car, tone=PINK, van=True), MIRRORED), (-4.3, 22, partial(car, tone=ORANGE), MIRRORED)]
     for along in (4.9, 14.7, 24.5):
         things += [(along, FAR_KERB - 0.5, lamp), (FAR_KERB - 0.5, along, lamp)]
@@ -142,7 +142,7 @@ def kitchen_garden():
     return [(12, 2, crop("🍅")), (12, 4, crop("🥬")), (14, 2, crop("🥕")), (14, 4, crop("🍆")), (14, 6, crop("🍓")),
             (2, 14, crop((PINK, WHITE))), (4, 14, crop((GOLD, ORANGE.light))), (2, 16, crop((PURPLE.light, WHITE))),
             (14, 12, pond), (8, 16, picnic), (12, 10, hedge(WHITE)), (16, 12, hedge(PINK.light)), (6, 18, hedge(GOLD.light)),
-            (10, 1, hedge(PINK.light)), (1, 12, hedge(WHITE)), (10, 8, hedge(GOLD.light)), (14, 18, crop((RED.light, WHITE))), (18, 4, hedge(None)),
+            (16, 8, crop((BLUE.light, WHITE))), (8, 20, crop("🌷")), (18, 14, crop((GOLD, RED.light))), (14, 18, crop((RED.light, WHITE))), (18, 4, hedge(None)),
             (20, 8, crop("🍉")), (20, 10, crop("🌽")), (4, 22, hedge(WHITE)), (10, 22, crop("🌻")), (20, 20, hedge(PINK.light)),
             (18, 16, hedge(None)), (12, 16, hedge(None))]
 
@@ -151,8 +151,8 @@ def park():
     hedge = [(step * 0.8 + 0.6, LOT_V + 0.9) for step in range(29)] + [(LOT_U + 0.9, step * 0.8 + 0.6) for step in range(32)]
     return [(u, v, partial(bush, tone=LEAF, petals=WHITE if index % 5 == 2 else None), 0.85)
             for index, (u, v) in enumerate(hedge)] + [
-        (9, 34, partial(pond, radius=105)), (9, 27.2, bench), (25.2, 10, bench, MIRRORED), (27.6, 17, lamp), (15.5, 30, lamp),
-        (31, 9, parasol), (33.5, 10.5, partial(parasol, tone=BLUE)), (30.5, 16, picnic), (18, 32, partial(bed, crop=(PINK, GOLD)))]
+        (9, 34, partial(pond, radius=105)), (9, 27.2, bench), (25.2, 10, bench, MIRRORED), (27.9, 10.5, lamp), (12, 29.9, lamp),
+        (30.5, 9.5, parasol), (34.5, 11, partial(parasol, tone=BLUE)), (30.5, 16, picnic), (18, 32, partial(bed, crop=(PINK, GOLD)))]
 
 
 @picture("Game/Street.jpg", WIDTH, WIDTH)
@@ -169,5 +169,5 @@ def _(c):
 # These draw over the room, so their crowns keep clear of every size but the largest, which hides them.
 @picture("Game/StreetTrees.png", WIDTH, 700, trim_top=True)
 def _(c):
-    scatter(Iso(c, *CORNER), grove([(2, 29.6), (5.5, 29.8), (11.5, 30.6), (17, 30.2), (21, 31), (28.5, 2), (28.6, 5.5), (29, 14.2),
+    scatter(Iso(c, *CORNER), grove([(2, 29.6), (5, 29.8), (8.5, 30.4), (17, 30.2), (21, 31), (28.5, 2), (28.6, 5.5), (29, 14.2),
                                     (28.8, 19.5), (28.8, 23), (33, 5), (36.5, 9), (35, 17), (4, 36), (11, 40), (17.5, 35)]))
