@@ -215,15 +215,16 @@ Action together(std::vector<Action> parts)
     double seconds = 0;
     for (const Action& part : parts)
         seconds = std::max(seconds, part.recipe().seconds);
-    return define(seconds, [parts = std::move(parts)](Node& node) {
+    return define(seconds, [parts = std::move(parts), seconds](Node& node) {
         std::vector<std::pair<double, std::unique_ptr<ActionRun>>> runs;
         for (const Action& part : parts)
             runs.emplace_back(part.recipe().seconds, part.recipe().start(node));
-        return [runs = std::move(runs)](const Job& job, double time) mutable {
+        return [runs = std::move(runs), seconds](const Job& job, double time) mutable {
             for (auto& [length, run] : runs) {
                 if (!run || !job.node)
                     continue;
-                if (time + kTimeSlack < length)
+                // The longest parts last as long as the group, through any overshoot of an easing.
+                if (length == seconds || time + kTimeSlack < length)
                     run->seek(job, time);
                 else
                     std::exchange(run, nullptr)->seek(job, length);
