@@ -96,7 +96,8 @@ std::optional<ParticleDefinition> ParticleDefinition::read(const std::string& na
     for (std::size_t trait = 0; trait < kTraitCount; ++trait) {
         const auto& [word, fallback] = kTraitDefaults[trait];
         definition.start[trait] = varied(fmt::format("start{}", word), fallback);
-        if (const std::string key = fmt::format("end{}", word); !keys[key].text.empty() || !keys[key + "Variance"].text.empty())
+        if (const std::string key = fmt::format("end{}", word);
+            !keys[key].text.empty() || !keys[key + "Variance"].text.empty())
             definition.end[trait] = varied(key, definition.start[trait].mean);
     }
     return definition;

@@ -101,7 +101,7 @@ TEST_F(Actions, WaitOutsideTheSceneAndDieWithTheirNode)
 TEST_F(Actions, EasingsFollowTheirCurves)
 {
     const std::pair<Easing, float> atAQuarter[] = {
-        {ease::sineIn(), 7.612f},        {ease::sineOut(), 38.268f},       {ease::sineInOut(), 14.645f},
+        {ease::sineIn(), 7.612f},           {ease::sineOut(), 38.268f},       {ease::sineInOut(), 14.645f},
         {ease::elasticOut(0.5f), 117.678f}, {ease::elasticIn(0.5f), -0.552f},
     };
     for (const auto& [easing, expected] : atAQuarter) {

@@ -71,7 +71,8 @@ TEST_F(Drawing, NineSlicesKeepTheirCornersAndBarsGrowFromTheirSide)
 
     paint("b.png", {"RG", "BW"});
     using enum ProgressBar::From;
-    for (const auto& [from, half] : {std::pair{Left, Rows{"R.", "B."}}, {Right, {".G", ".W"}}, {Bottom, {"..", "BW"}}, {Top, {"RG", ".."}}}) {
+    for (const auto& [from, half] :
+         {std::pair{Left, Rows{"R.", "B."}}, {Right, {".G", ".W"}}, {Bottom, {"..", "BW"}}, {Top, {"RG", ".."}}}) {
         const auto bar = placed(ProgressBar::create("b.png", from));
         bar->setPercentage(50);
         EXPECT_EQ(drawn(*bar, {2, 2}), half);

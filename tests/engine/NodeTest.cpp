@@ -159,7 +159,8 @@ TEST(Node, AnUpdateMayRemoveItselfAndOthersAndAddMore)
     story.clear();
     step();
     step();
-    EXPECT_THAT(story, ElementsAre("a update", "a exit", "b exit", "c enter", "a still here", "a gone", "b gone", "c update"));
+    EXPECT_THAT(story,
+                ElementsAre("a update", "a exit", "b exit", "c enter", "a still here", "a gone", "b gone", "c update"));
 }
 
 TEST(Node, MayRemoveItselfWhileEnteringOrLeaving)
@@ -192,7 +193,8 @@ TEST(Stage, ReplacesASceneBetweenFramesWhileDestructorsOpenDialogs)
         stage.replaceScene(next);
     };
     step();
-    EXPECT_THAT(story, ElementsAre("old update", "old exit", "dialog exit", "old gone", "dialog gone", "follow-up gone", "new enter"));
+    EXPECT_THAT(story, ElementsAre("old update", "old exit", "dialog exit", "old gone", "dialog gone", "follow-up gone",
+                                   "new enter"));
     EXPECT_TRUE(stage.runningScene()->children().empty());
 }
 

@@ -108,7 +108,8 @@ TEST_F(Pictures, AsynchronousLoadsAnswerOnceOnALaterFrame)
 TEST_F(Pictures, ATrimmedFrameKeepsItsSizeAndIsHitWhereItIsDrawn)
 {
     paint("kitchen.png", {"BBBB", "BRGB", "BR.B"});
-    for (const auto& damaged : {atlasWithFrame("{{3,1},{2,2}}"), atlasWithFrame("{{1,1}}"), std::string("<plist><di")}) {
+    for (const auto& damaged :
+         {atlasWithFrame("{{3,1},{2,2}}"), atlasWithFrame("{{1,1}}"), std::string("<plist><di")}) {
         write("kitchen.plist", damaged);
         EXPECT_FALSE(textures::addAtlas("kitchen.plist")) << damaged;
     }
@@ -129,7 +130,9 @@ TEST_F(Pictures, ATrimmedFrameKeepsItsSizeAndIsHitWhereItIsDrawn)
 TEST_F(Pictures, SparksTrailOrFollowAndFinish)
 {
     paint("spark.png", {"W"});
-    const auto number = [](const char* key, float value) { return fmt::format("<key>{}</key><real>{}</real>", key, value); };
+    const auto number = [](const char* key, float value) {
+        return fmt::format("<key>{}</key><real>{}</real>", key, value);
+    };
     const std::string spark = "<key>textureFileName</key><string>spark.png</string>" + number("lifespan", 1) +
                               number("duration", 0.5f) + number("emissionRate", 600) + number("startSize", 2) +
                               number("startBlue", 0) + number("startGreen", 0);

@@ -38,7 +38,8 @@ inline Rows rowsOf(const Image& image)
     Rows rows(image.height, std::string(image.width, '?'));
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            for (const auto& [letter, color] : {std::pair{'R', kRed}, {'G', kGreen}, {'B', kBlue}, {'W', {}}, {'.', kClear}})
+            for (const auto& [letter, color] :
+                 {std::pair{'R', kRed}, {'G', kGreen}, {'B', kBlue}, {'W', {}}, {'.', kClear}})
                 if (image.at(x, y) == color)
                     rows[y][x] = letter;
     return rows;
@@ -68,7 +69,10 @@ protected:
     }
     ~SketchTest() override { setLogSink({}); }
 
-    void write(const std::string& name, std::string_view text) { ASSERT_TRUE(writeFileSafely(folder_ / name, asBytes(text))); }
+    void write(const std::string& name, std::string_view text)
+    {
+        ASSERT_TRUE(writeFileSafely(folder_ / name, asBytes(text)));
+    }
     void paint(const std::string& name, const Rows& rows) { ASSERT_TRUE(sketch(rows).save(folder_ / name)); }
 
     TempFolder folder_;

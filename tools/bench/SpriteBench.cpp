@@ -56,7 +56,8 @@ std::vector<Vertex> trianglesOf(const Scene& scene)
     for (const auto& child : scene.children()) {
         const TextureSlot& slot = *static_cast<Sprite&>(*child).texture()->slot();
         for (const Vec2 corner : {Vec2{0, 0}, {kSide, 0}, {kSide, kSide}, {0, 0}, {kSide, kSide}, {0, kSide}})
-            vertices.push_back({child->toWorld(corner), slot.coordinates({corner.x, kSide - corner.y}), {255, 255, 255, 255}});
+            vertices.push_back(
+                {child->toWorld(corner), slot.coordinates({corner.x, kSide - corner.y}), {255, 255, 255, 255}});
     }
     return vertices;
 }
