@@ -33,6 +33,8 @@ Bytes batchOf(std::vector<ServerMessage> records)
 
 class Statistics : public PlatformFixture {
 protected:
+    Statistics() { ServerConnection::sharedConnection().setSessionID(77); }
+
     /// Runs a frame; the body of the batch that it sent, if any.
     std::optional<Bytes> sentAfter(Analytics& sender, float seconds)
     {
