@@ -23,7 +23,7 @@ struct Font {
 };
 
 /// How a label's text is broken into lines and placed.
-struct TextStyle {
+struct TextFormat {
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
     float wrapWidth = 0;
@@ -71,7 +71,7 @@ private:
 
     Typeface* typeface_;
     std::string text_;
-    TextStyle style_;
+    TextFormat style_;
     std::unique_ptr<TextLayout> layout_;
     Rgba outlineColor_;
     float outline_ = 0;

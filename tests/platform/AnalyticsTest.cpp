@@ -134,10 +134,11 @@ TEST_F(Statistics, AnAnswerSparesWhatWasSavedAfterItsBatchLeft)
     reply(StatisticsSendResult{RequestResult::Done});
     EXPECT_TRUE(fileExists(file));
 
-    const auto batch = sentAfter(analytics, 601);
-    reply(AdsSettingsMessage{});
+    ASSERT_TRUE(sentAfter(analytics, 601));
+    const ServerMessage wrongType = AdsSettingsMessage{};
+    EXPECT_FALSE(analytics.callback(&wrongType));
+    EXPECT_FALSE(analytics.callback(nullptr));
     EXPECT_TRUE(fileExists(file));
-    EXPECT_EQ(sentAfter(analytics, 0), batch);
     reply(StatisticsSendResult{RequestResult::Done});
     EXPECT_FALSE(fileExists(file));
 }

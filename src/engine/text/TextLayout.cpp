@@ -95,7 +95,7 @@ void wrap(Line rest, float limit, Paragraphs& result)
     } while (!rest.empty());
 }
 
-Paragraphs breakLines(Line letters, float limit, float lineHeight, const TextStyle& style)
+Paragraphs breakLines(Line letters, float limit, float lineHeight, const TextFormat& style)
 {
     Paragraphs result;
     if (letters.empty())
@@ -125,7 +125,7 @@ float lead(float spare, bool isCentered, bool isAtEnd)
 
 } // namespace
 
-TextLayout TextLayout::of(std::string_view text, Typeface& typeface, const TextStyle& style)
+TextLayout TextLayout::of(std::string_view text, Typeface& typeface, const TextFormat& style)
 {
     const auto letters = spell(text, typeface);
     const float lineHeight = typeface.lineHeight();

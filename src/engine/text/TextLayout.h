@@ -13,7 +13,7 @@ struct TextLayout {
         Vec2 pen;
     };
 
-    static TextLayout of(std::string_view text, Typeface& typeface, const TextStyle& style);
+    static TextLayout of(std::string_view text, Typeface& typeface, const TextFormat& style);
 
     std::vector<Placed> glyphs;
     Size size;
