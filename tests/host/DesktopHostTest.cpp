@@ -38,23 +38,41 @@ private:
     std::string getServerURL() override { return serverUrl; }
     void enableGameUpdate() override { note("enable"); }
     void disableGameUpdate() override { note("disable"); }
-    void sendResponse(std::optional<ByteView> reply, int status, int id) override { note("reply", id, text(reply), status); }
+    void sendResponse(std::optional<ByteView> reply, int status, int id) override
+    {
+        note("reply", id, text(reply), status);
+    }
     void sendLoadResponse(std::optional<ByteView> picture, int id) override { note("picture", id, text(picture)); }
     void onLoginGooglePlay() override { note("signedIn"); }
     void onLogoutGooglePlay() override { note("signedOut"); }
     void executeBooleanCallback(int id, bool ok) override { note("boolean", id, ok); }
     void executeStringCallback(int id, const std::string& value) override { note("string", id, value); }
-    void executeGetFriendsCallback(bool ok, const TextList&, const TextList&, int id) override { note("friends", id, ok); }
-    void executeGetFriendsDetailsCallback(bool ok, const TextList&, const TextList&, int id) override { note("details", id, ok); }
+    void executeGetFriendsCallback(bool ok, const TextList&, const TextList&, int id) override
+    {
+        note("friends", id, ok);
+    }
+    void executeGetFriendsDetailsCallback(bool ok, const TextList&, const TextList&, int id) override
+    {
+        note("details", id, ok);
+    }
     void executeRequestRecipients(bool ok, const TextList&, int id) override { note("recipients", id, ok); }
-    void executeGetRequestsCallback(const TextList&, const TextList&, const TextList&, const TextList&) override { note("requests"); }
+    void executeGetRequestsCallback(const TextList&, const TextList&, const TextList&, const TextList&) override
+    {
+        note("requests");
+    }
     void reportTweetAbout() override { note("tweet"); }
     void onInterstitialClosed() override { note("adClosed"); }
 };
 
-Bytes bytes(std::string_view text) { return {text.begin(), text.end()}; }
+Bytes bytes(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
 
-std::string textOf(const fs::path& file) { return std::string(asText(readFile(file).value_or(Bytes()))); }
+std::string textOf(const fs::path& file)
+{
+    return std::string(asText(readFile(file).value_or(Bytes())));
+}
 
 class Desktop : public testing::Test {
 protected:
@@ -121,7 +139,8 @@ TEST_F(Desktop, OnlyWebAndMailLinksOpen)
 {
     start();
     const TextList good = {"https://example.com/?a=$(b);c", "HTTP://example.com", "mailto:help@example.com"};
-    const TextList bad = {"file:///etc/passwd", "fb://profile/1", "--help", " http://a", "http://", "http://a\nb", "http://a\0b"s, ""};
+    const TextList bad = {"file:///etc/passwd", "fb://profile/1", "--help", " http://a", "http://",
+                          "http://a\nb",        "http://a\0b"s,   ""};
     for (const TextList* links : {&good, &bad}) {
         for (const std::string& link : *links) {
             EXPECT_EQ(kPlatform.ask<bool>("canOpenURL", link), links == &good) << link;
@@ -142,7 +161,8 @@ TEST_F(Desktop, PhotosGoToThePicturesFolderWithoutReplacingAny)
     tzset();
     setenv("HOME", folder.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
-    ASSERT_TRUE(writeFileSafely(folder / "user-dirs.dirs", asBytes("# folders\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"\n")));
+    ASSERT_TRUE(
+        writeFileSafely(folder / "user-dirs.dirs", asBytes("# folders\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"\n")));
     start();
     kSharing.call("saveToGallery");
     EXPECT_FALSE(fs::exists(folder / "Meine Bilder"));
@@ -185,8 +205,9 @@ TEST_F(Desktop, WithoutAUserEverySocialRequestFailsOnALaterFrame)
     kFacebook.call("MakeFriendsRequest", "a"s, "b"s, 2, 4);
     kFacebook.call("GetUserProfilePictureAsync", 5, "a"s);
     kFacebook.call("GetRequests");
-    EXPECT_THAT(nextAnswers(), ElementsAre("signedOut()", "boolean(0, false)", R"(string(1, ""))", "friends(2, false)",
-                                           "details(3, false)", "recipients(4, false)", R"(string(5, ""))", "requests()"));
+    EXPECT_THAT(nextAnswers(),
+                ElementsAre("signedOut()", "boolean(0, false)", R"(string(1, ""))", "friends(2, false)",
+                            "details(3, false)", "recipients(4, false)", R"(string(5, ""))", "requests()"));
     EXPECT_THAT(nextAnswers(), IsEmpty());
     EXPECT_FALSE(kFacebook.ask<bool>("isLoggedIn"));
 }
@@ -204,7 +225,8 @@ TEST_F(Desktop, TheGivenUserSignsInAndStaysSoUntilSigningOut)
     kFacebook.call("Login", 0);
     kFacebook.call("GetCurrentUserName", 1);
     kFacebook.call("GetFriends", 2);
-    EXPECT_THAT(nextAnswers(), ElementsAre("signedIn()", "signedOut()", "boolean(0, true)", R"(string(1, "ann"))", "friends(2, true)"));
+    EXPECT_THAT(nextAnswers(), ElementsAre("signedIn()", "signedOut()", "boolean(0, true)", R"(string(1, "ann"))",
+                                           "friends(2, true)"));
 
     EXPECT_EQ(userAfterRestartAs("bo"), "");
     EXPECT_EQ(userAfterRestartAs("ann"), "ann");
@@ -222,7 +244,8 @@ TEST_F(Desktop, TheServerInsideTheProcessAnswersOnceEvenWhenSilent)
         kHttpRequest.call("Send", Bytes{i}, int{i});
     kHttpRequest.call("Load", "stove.png"s, 0);
     EXPECT_FALSE(host->isNetworkBusy());
-    EXPECT_THAT(nextAnswers(), ElementsAre(R"(reply(0, "hello", 0))", R"(reply(1, "none", 2))", R"(picture(0, "stove.png"))"));
+    EXPECT_THAT(nextAnswers(),
+                ElementsAre(R"(reply(0, "hello", 0))", R"(reply(1, "none", 2))", R"(picture(0, "stove.png"))"));
 
     deviceClock::advance(options.timeoutSeconds - 1);
     EXPECT_THAT(nextAnswers(), IsEmpty());
@@ -238,7 +261,8 @@ TEST_F(Desktop, TheServerInsideTheProcessAnswersOnceEvenWhenSilent)
 TEST_F(Desktop, OverHttpAnErrorDiffersFromNoConnection)
 {
     std::optional<LoopbackServer> server([](httplib::Server& routes) {
-        routes.Post("/api.php", [](auto& request, auto& response) { response.set_content("re: " + request.body, "text/plain"); });
+        routes.Post("/api.php",
+                    [](auto& request, auto& response) { response.set_content("re: " + request.body, "text/plain"); });
         routes.Get("/stove.png", [](auto&, auto& response) { response.set_content("stove", "image/png"); });
     });
     game.serverUrl = server->url("/elsewhere");
@@ -253,7 +277,8 @@ TEST_F(Desktop, OverHttpAnErrorDiffersFromNoConnection)
     kHttpRequest.call("Load", server->url("/stove.png"), 0);
     kHttpRequest.call("Load", server->url("/missing.png"), 1);
     EXPECT_TRUE(host->isNetworkBusy());
-    EXPECT_THAT(nextAnswers(), UnorderedElementsAre(R"(reply(1, "re: hi", 0))", R"(picture(0, "stove"))", R"(picture(1, "none"))"));
+    EXPECT_THAT(nextAnswers(),
+                UnorderedElementsAre(R"(reply(1, "re: hi", 0))", R"(picture(0, "stove"))", R"(picture(1, "none"))"));
     EXPECT_FALSE(host->isNetworkBusy());
 
     server.reset();

@@ -27,7 +27,10 @@ constexpr HostClass kHarness{"harness/Harness"};
 JNIEnv* env = nullptr;
 int applicationsCreated = 0;
 
-std::string takeCalls() { return kHarness.ask<std::string>("takeCalls"); }
+std::string takeCalls()
+{
+    return kHarness.ask<std::string>("takeCalls");
+}
 
 /// Asks the machine itself, because a leaked reference has no other effect until the table is full.
 int countLocalReferences()
@@ -40,8 +43,8 @@ int countLocalReferences()
     tools->AddCapabilities(&capabilities);
 
     jvmtiHeapCallbacks callbacks{};
-    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo* info, jlong, jlong,
-                                           jlong, jlong*, jlong*, jint, void* count) {
+    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo* info, jlong,
+                                           jlong, jlong, jlong*, jlong*, jint, void* count) {
         // The machine's own threads have local references too, but none inside a Java method.
         *static_cast<int*>(count) += kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL && info->jni_local.method;
         return 0;
@@ -72,7 +75,9 @@ TEST_F(Jni, ValuesCrossUnharmed)
 {
     const auto units = [](const std::string& text) { return kHarness.ask<std::string>("unitsOf", text); };
     EXPECT_EQ(units("é😀\0z"s), "e9 d83d de00 0 7a");
-    EXPECT_EQ(units("a\xff" "b\xe2\x82"), "61 fffd 62 fffd");
+    EXPECT_EQ(units("a\xff"
+                    "b\xe2\x82"),
+              "61 fffd 62 fffd");
     EXPECT_EQ(Platform::filterEmoji("é😀\0z"s), "é😀\0z"s);
     EXPECT_EQ(Platform::filterEmoji(""), "");
     EXPECT_EQ(kHarness.ask<std::string>("loneSurrogates"), "a\uFFFD😀\uFFFD");
@@ -135,13 +140,18 @@ TEST_F(Jni, AnswersReachThoseWhoAsked)
     social.GetUsersInfo({"4"}, [&](bool ok, const auto& users) { hear(ok, users.at(0).userId, users.at(0).name); });
     social.InviteFriends("", "", hear);
     kHarness.call("answerSocialRequests");
-    EXPECT_THAT(heard, ElementsAre("(true)", "Zoë", R"((true, { "1", "2" }))", R"((true, "4", "Dan"))", R"((false, { "5", "6" }))"));
-    EXPECT_THAT(social.getGameRequests(), ElementsAre(FacebookManager::GameRequestRecord{"request", "sender", "detail", "key"}));
+    EXPECT_THAT(heard, ElementsAre("(true)", "Zoë", R"((true, { "1", "2" }))", R"((true, "4", "Dan"))",
+                                   R"((false, { "5", "6" }))"));
+    EXPECT_THAT(social.getGameRequests(),
+                ElementsAre(FacebookManager::GameRequestRecord{"request", "sender", "detail", "key"}));
 }
 
 } // namespace
 
-void createApplication() { ++applicationsCreated; }
+void createApplication()
+{
+    ++applicationsCreated;
+}
 
 extern "C" JNIEXPORT jboolean JNICALL Java_harness_Harness_runTest(JNIEnv* javaEnv, jclass, jstring name)
 {

@@ -32,7 +32,8 @@ TEST_F(Achievements, TheFirstTweetCompletesAndLaterOnesOnlyNotify)
 
     game.reportTweetAbout();
     EXPECT_EQ(stored(), "com.brightpan.SimmerStreet.tweet:-1|");
-    EXPECT_THAT(log.take(), ElementsAre("setProgressForAchievementIdentifier called, id=com.brightpan.SimmerStreet.tweet, res:0"));
+    EXPECT_THAT(log.take(),
+                ElementsAre("setProgressForAchievementIdentifier called, id=com.brightpan.SimmerStreet.tweet, res:0"));
     EXPECT_THAT(helper.sortedAchievementsIdentifiers(), ElementsAre(kTweetAchievement));
 
     store("untouched");
@@ -60,9 +61,11 @@ TEST_F(Achievements, ACountingAchievementNeverCompletes)
 TEST_F(Achievements, OnlyMalformedEntriesAreLost)
 {
     const std::string longEntries = std::string(300, 'a') + ":1|b:2|";
-    const std::pair<std::string, std::string> cases[] = {
-        {"b:-1|a:3", "a:3|b:-1|"}, {"a:3|bare||x:1:2|y:|", "a:3|"}, {"a:+4x|b:z|c:1:|", "a:4|b:0|c:1|"},
-        {longEntries, longEntries}, {"", ""}};
+    const std::pair<std::string, std::string> cases[] = {{"b:-1|a:3", "a:3|b:-1|"},
+                                                         {"a:3|bare||x:1:2|y:|", "a:3|"},
+                                                         {"a:+4x|b:z|c:1:|", "a:4|b:0|c:1|"},
+                                                         {longEntries, longEntries},
+                                                         {"", ""}};
     for (const auto& [text, saved] : cases) {
         store(text);
         helper.loadProgress();

@@ -24,16 +24,18 @@ using Bridges = PlatformFixture;
 TEST_F(Bridges, EveryOperationReachesTheHost)
 {
     const std::map<std::string, HostValue> results = {
-        {"Platform.screenWidth", 2048},      {"Platform.screenHeight", 1536},          {"Platform.getFreeMemory", 512},
-        {"Platform.tempFolder", "/cache"},   {"LocalStorage.getString", "old"},        {"LocalStorage.getInteger", -7},
-        {"LocalStorage.getFloat", 2.5f},     {"FileManager.readDocumentsFolder", 2},   {"FileManager.getDocumentsFile", "file"},
-        {"FacebookManager.GetUserID", "me"}, {"AdWrapper.GetBannerHeight", 50}};
+        {"Platform.screenWidth", 2048},           {"Platform.screenHeight", 1536},
+        {"Platform.getFreeMemory", 512},          {"Platform.tempFolder", "/cache"},
+        {"LocalStorage.getString", "old"},        {"LocalStorage.getInteger", -7},
+        {"LocalStorage.getFloat", 2.5f},          {"FileManager.readDocumentsFolder", 2},
+        {"FileManager.getDocumentsFile", "file"}, {"FacebookManager.GetUserID", "me"},
+        {"AdWrapper.GetBannerHeight", 50}};
     for (const auto& [method, result] : results)
         host.answer(method, result);
-    for (const char* method : {"Platform.IsAppInstalled", "Platform.canOpenURL", "LocalStorage.getBoolean",
-                               "GameActivity.showAchievements", "GameActivity.showLeaderboard", "FacebookManager.isLoggedIn",
-                               "FacebookManager.hasWritePermission", "AdWrapper.BannerIsOpened",
-                               "AdWrapper.ShowAdMobInterstitial", "FANWrapper.isInterstitialReady"})
+    for (const char* method :
+         {"Platform.IsAppInstalled", "Platform.canOpenURL", "LocalStorage.getBoolean", "GameActivity.showAchievements",
+          "GameActivity.showLeaderboard", "FacebookManager.isLoggedIn", "FacebookManager.hasWritePermission",
+          "AdWrapper.BannerIsOpened", "AdWrapper.ShowAdMobInterstitial", "FANWrapper.isInterstitialReady"})
         host.answer(method, true);
 
     expectEveryBridgeReachesTheHost([&] { return fmt::format("{}", fmt::join(host.takeCalls(), "; ")); });
@@ -54,12 +56,13 @@ TEST_F(Bridges, AMissingMethodGivesTheDefaultAndItsFamilysLogLine)
     Crashlytics::log("a");
 
     const std::string failed = ": Failed to find static method id of com.";
-    EXPECT_THAT(log.take(), ElementsAre("SimmerStreet" + failed + "brightpan.simmerstreet.Platform.unixTime()",
-                                        "SimmerStreet" + failed + "brightpan.simmerstreet.Platform.filterEmoji()",
-                                        "SimmerStreet" + failed + "gladecraft.tools.LocalStorage.getInteger()",
-                                        "FacebookManager" + failed + "gladecraft.tools.FacebookManager.isLoggedIn()",
-                                        "SimmerStreet" + failed + "gladecraft.tools.NotificationsManager.scheduleNotification()",
-                                        "Firebase Wrapper" + failed + "gladecraft.tools.FirebaseWrapper.InitFirebase()"));
+    EXPECT_THAT(log.take(),
+                ElementsAre("SimmerStreet" + failed + "brightpan.simmerstreet.Platform.unixTime()",
+                            "SimmerStreet" + failed + "brightpan.simmerstreet.Platform.filterEmoji()",
+                            "SimmerStreet" + failed + "gladecraft.tools.LocalStorage.getInteger()",
+                            "FacebookManager" + failed + "gladecraft.tools.FacebookManager.isLoggedIn()",
+                            "SimmerStreet" + failed + "gladecraft.tools.NotificationsManager.scheduleNotification()",
+                            "Firebase Wrapper" + failed + "gladecraft.tools.FirebaseWrapper.InitFirebase()"));
 }
 
 TEST_F(Bridges, NothingFollowsAStartThatDidNotReachTheHost)
@@ -107,10 +110,10 @@ TEST_F(Bridges, AgesReadAsShortTexts)
     setenv("TZ", "EAST-3", 1);
     tzset();
     const std::pair<int, const char*> cases[] = {
-        {9, "a few seconds ago"}, {10, "a minute ago"},    {119, "a minute ago"}, {120, "2 minutes ago"},
-        {3599, "59 minutes ago"}, {3600, "a hour ago"},    {7199, "a hour ago"},  {7200, "2 hours ago"},
-        {86399, "23 hours ago"},  {86400, "a day ago"},    {172799, "a day ago"}, {172800, "2 days ago"},
-        {604799, "6 days ago"},   {604800, "08.11.2023"},  {-1, "15.11.2023"}};
+        {9, "a few seconds ago"}, {10, "a minute ago"},   {119, "a minute ago"}, {120, "2 minutes ago"},
+        {3599, "59 minutes ago"}, {3600, "a hour ago"},   {7199, "a hour ago"},  {7200, "2 hours ago"},
+        {86399, "23 hours ago"},  {86400, "a day ago"},   {172799, "a day ago"}, {172800, "2 days ago"},
+        {604799, "6 days ago"},   {604800, "08.11.2023"}, {-1, "15.11.2023"}};
     for (const auto& [age, text] : cases)
         EXPECT_EQ(Platform::TimestampToString(kNow - age), text) << age;
 }
@@ -153,9 +156,9 @@ TEST_F(Bridges, TheRatePromptComesOnceALevelAndNeverToAChild)
         bool force, disabled, shown;
         int nextLevel;
     } steps[] = {
-        {0, 9, false, false, false, 0},  {12, 9, true, false, false, 0}, {13, 2, false, false, false, 0},
-        {13, 1, true, true, true, 0},    {13, 3, false, false, true, 4}, {13, 3, false, false, false, 4},
-        {13, 9, false, true, false, 4},  {13, 4, false, false, true, 5}, {13, 9, true, false, true, 5},
+        {0, 9, false, false, false, 0}, {12, 9, true, false, false, 0}, {13, 2, false, false, false, 0},
+        {13, 1, true, true, true, 0},   {13, 3, false, false, true, 4}, {13, 3, false, false, false, 4},
+        {13, 9, false, true, false, 4}, {13, 4, false, false, true, 5}, {13, 9, true, false, true, 5},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(&step - steps);

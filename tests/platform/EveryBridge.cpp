@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#define REACHES(operation, calls) operation; EXPECT_EQ(takeCalls(), calls)
+#define REACHES(operation, calls)                                                                                      \
+    operation;                                                                                                         \
+    EXPECT_EQ(takeCalls(), calls)
 
 namespace simmer::test {
 

@@ -14,7 +14,9 @@ protected:
     /// A callback of any kind, which notes its arguments in `heard`.
     auto hear(const std::string& who)
     {
-        return [this, who](const auto&... values) { heard.push_back(who + testing::PrintToString(std::tuple(values...))); };
+        return [this, who](const auto&... values) {
+            heard.push_back(who + testing::PrintToString(std::tuple(values...)));
+        };
     }
 
     TextList takeHeard() { return std::exchange(heard, {}); }
@@ -106,7 +108,8 @@ TEST_F(SocialNetwork, FriendListsGoAsFarAsTheShortestArray)
 TEST_F(SocialNetwork, GameRequestsFetchTheirSendersAndGoWhenHandled)
 {
     writeFile("known.jpg", asBytes("picture"));
-    game.executeGetRequestsCallback({"r1", "r2", "r3", "r4"}, {"new", "known", "new", "cut"}, {"", "", "", ""}, {"k1", "k2", "k3"});
+    game.executeGetRequestsCallback({"r1", "r2", "r3", "r4"}, {"new", "known", "new", "cut"}, {"", "", "", ""},
+                                    {"k1", "k2", "k3"});
     EXPECT_THAT(host.takeCalls(), ElementsAre(R"(FacebookManager.GetUserProfilePictureAsync(0, "new"))"));
 
     const auto& requests = social.getGameRequests();

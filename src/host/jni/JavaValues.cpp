@@ -12,9 +12,15 @@ namespace {
 
 constexpr jchar kReplacement = 0xFFFD;
 
-bool isLeadSurrogate(jchar unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLeadSurrogate(jchar unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
 
-bool isTrailSurrogate(jchar unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isTrailSurrogate(jchar unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 void replaceLoneSurrogates(std::vector<jchar>& units)
 {

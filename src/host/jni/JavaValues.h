@@ -5,7 +5,8 @@
 #include <jni.h>
 
 /// Values on their way into and out of Java. Texts travel as UTF-16, because what JNI calls UTF-8 is not: it has its
-/// own forms for zero and for emoji, and aborts on malformed bytes. What is malformed becomes U+FFFD in both directions.
+/// own forms for zero and for emoji, and aborts on malformed bytes. What is malformed becomes U+FFFD in both
+/// directions.
 namespace simmer::java {
 
 /// Each gives one new local reference, or null with an exception pending.

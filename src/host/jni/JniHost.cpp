@@ -23,7 +23,8 @@ public:
             class_ = env->FindClass(std::string(method.classPath).c_str());
         }
         if (class_)
-            id_ = env->GetStaticMethodID(class_, std::string(method.name).c_str(), std::string(method.signature).c_str());
+            id_ =
+                env->GetStaticMethodID(class_, std::string(method.name).c_str(), std::string(method.signature).c_str());
         if (!id_)
             env->ExceptionClear();
     }
@@ -93,9 +94,15 @@ private:
 
 } // namespace
 
-JniHost::JniHost(JavaVM* machine) : machine_(machine) { install(this); }
+JniHost::JniHost(JavaVM* machine) : machine_(machine)
+{
+    install(this);
+}
 
-bool JniHost::has(const HostMethod& method) { return StaticMethod(machine_, method).exists(); }
+bool JniHost::has(const HostMethod& method)
+{
+    return StaticMethod(machine_, method).exists();
+}
 
 std::optional<HostValue> JniHost::call(const HostMethod& method, HostArguments arguments)
 {

@@ -32,12 +32,14 @@ JNIEXPORT jbyteArray JNICALL Java_com_brightpan_simmerstreet_Platform_getServerU
     return java::newBytes(env, asBytes(gameCallbacks().getServerURL()));
 }
 
-JNIEXPORT void JNICALL Java_com_brightpan_simmerstreet_HTTPRequest_sendResponse(JNIEnv* env, jclass, jbyteArray reply, jint status, jint requestId)
+JNIEXPORT void JNICALL Java_com_brightpan_simmerstreet_HTTPRequest_sendResponse(JNIEnv* env, jclass, jbyteArray reply,
+                                                                                jint status, jint requestId)
 {
     gameCallbacks().sendResponse(java::toBytes(env, reply), status, requestId);
 }
 
-JNIEXPORT void JNICALL Java_com_brightpan_simmerstreet_HTTPRequest_sendLoadResponse(JNIEnv* env, jclass, jbyteArray picture, jint requestId)
+JNIEXPORT void JNICALL Java_com_brightpan_simmerstreet_HTTPRequest_sendLoadResponse(JNIEnv* env, jclass,
+                                                                                    jbyteArray picture, jint requestId)
 {
     gameCallbacks().sendLoadResponse(java::toBytes(env, picture), requestId);
 }
@@ -62,34 +64,45 @@ JNIEXPORT void JNICALL Java_com_gladecraft_tools_FANWrapper_onInterstitialClosed
     gameCallbacks().onInterstitialClosed();
 }
 
-JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeBooleanCallback(JNIEnv*, jclass, jint callbackId, jboolean ok)
+JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeBooleanCallback(JNIEnv*, jclass,
+                                                                                        jint callbackId, jboolean ok)
 {
     gameCallbacks().executeBooleanCallback(callbackId, ok != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeStringCallback(JNIEnv* env, jclass, jint callbackId, jstring text)
+JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeStringCallback(JNIEnv* env, jclass,
+                                                                                       jint callbackId, jstring text)
 {
     gameCallbacks().executeStringCallback(callbackId, java::toText(env, text));
 }
 
-JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeGetFriendsCallback(JNIEnv* env, jclass, jboolean ok, jobjectArray userIds, jobjectArray names, jint callbackId)
+JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeGetFriendsCallback(
+    JNIEnv* env, jclass, jboolean ok, jobjectArray userIds, jobjectArray names, jint callbackId)
 {
-    gameCallbacks().executeGetFriendsCallback(ok != JNI_FALSE, java::toTexts(env, userIds), java::toTexts(env, names), callbackId);
+    gameCallbacks().executeGetFriendsCallback(ok != JNI_FALSE, java::toTexts(env, userIds), java::toTexts(env, names),
+                                              callbackId);
 }
 
-JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeGetFriendsDetailsCallback(JNIEnv* env, jclass, jboolean ok, jobjectArray userIds, jobjectArray names, jint callbackId)
+JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeGetFriendsDetailsCallback(
+    JNIEnv* env, jclass, jboolean ok, jobjectArray userIds, jobjectArray names, jint callbackId)
 {
-    gameCallbacks().executeGetFriendsDetailsCallback(ok != JNI_FALSE, java::toTexts(env, userIds), java::toTexts(env, names), callbackId);
+    gameCallbacks().executeGetFriendsDetailsCallback(ok != JNI_FALSE, java::toTexts(env, userIds),
+                                                     java::toTexts(env, names), callbackId);
 }
 
-JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeRequestRecipients(JNIEnv* env, jclass, jboolean ok, jobjectArray userIds, jint callbackId)
+JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeRequestRecipients(JNIEnv* env, jclass,
+                                                                                          jboolean ok,
+                                                                                          jobjectArray userIds,
+                                                                                          jint callbackId)
 {
     gameCallbacks().executeRequestRecipients(ok != JNI_FALSE, java::toTexts(env, userIds), callbackId);
 }
 
-JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeGetRequestsCallback(JNIEnv* env, jclass, jobjectArray requestIds, jobjectArray senderIds, jobjectArray details, jobjectArray keys)
+JNIEXPORT void JNICALL Java_com_gladecraft_tools_FacebookManager_executeGetRequestsCallback(
+    JNIEnv* env, jclass, jobjectArray requestIds, jobjectArray senderIds, jobjectArray details, jobjectArray keys)
 {
-    gameCallbacks().executeGetRequestsCallback(java::toTexts(env, requestIds), java::toTexts(env, senderIds), java::toTexts(env, details), java::toTexts(env, keys));
+    gameCallbacks().executeGetRequestsCallback(java::toTexts(env, requestIds), java::toTexts(env, senderIds),
+                                               java::toTexts(env, details), java::toTexts(env, keys));
 }
 
 } // extern "C"
