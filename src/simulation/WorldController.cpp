@@ -170,7 +170,6 @@ void WorldController::placeObjectInternal(LocationObject& object, Tile place, bo
     if (!worldNode_)
         return;
     object.setLocation(place.x, place.y);
-    object.removeFromParent(false);
     worldNode_->addChild(&object);
     alignObject(&object, keepAngle);
     object.setUpEffects();

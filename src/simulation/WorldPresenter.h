@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Installable.h"
 #include "model/catalogue/DishesDB.h"
 #include "model/catalogue/Kinds.h"
 
@@ -15,7 +16,7 @@ class Node;
 
 /// What the restaurant asks of the screens above it. `over` is the node that a dialog or a label belongs to. Dialogs
 /// rise to the centre, animated.
-class WorldPresenter {
+class WorldPresenter : public Installable<WorldPresenter> {
 public:
     using Callback = std::function<void()>;
 
@@ -27,12 +28,6 @@ public:
         std::string picture;
         Callback onYes;
     };
-
-    virtual ~WorldPresenter() = default;
-
-    static WorldPresenter& current();
-    /// Not owned; null restores the one that does nothing.
-    static void install(WorldPresenter* presenter);
 
     /// `onClose` may be empty.
     virtual void showError(Node& /*over*/, const std::string& /*text*/, Callback /*onClose*/) {}
