@@ -67,8 +67,8 @@ TEST_F(Cooking, ADishLivesItsWholeLifeAcrossAReload)
     EXPECT_EQ(player().badges.getProgressForGoal(BadgeGoalType::DishesCooked), 1);
     EXPECT_THAT(presenter.take(), ElementsAre("cookbook", "-15 coins", "+2 xp", "+2 xp", "+2 xp", "+2 xp", "+3 xp"));
     const auto chop = testing::MatchesRegex("Sounds/Chop[12].ogg");
-    EXPECT_THAT(sounds.take(), ElementsAre("Sounds/Button.ogg", "Sounds/StoveOn.ogg", chop, chop,
-                                           "Sounds/StoveOff.ogg", "Sounds/DishReady.ogg"));
+    EXPECT_THAT(sounds.take(), ElementsAre("Sounds/Button.ogg", "Sounds/StoveOn.ogg", chop, chop, "Sounds/StoveOff.ogg",
+                                           "Sounds/DishReady.ogg"));
 }
 
 TEST_F(Cooking, ADishSpoilsAfterItsCookingTimeOnceMoreOrAnHour)

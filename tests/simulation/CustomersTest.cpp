@@ -208,7 +208,8 @@ TEST_F(Customers, WhoeverIsEatingPaysWhenSentAway)
     characters().setDesignMode(true);
     characters().clear();
     run(100);
-    EXPECT_EQ(std::tuple(player().getCoins(), table().getState(), table().isReserved()), std::tuple(1006, TableFree, false));
+    EXPECT_EQ(std::tuple(player().getCoins(), table().getState(), table().isReserved()),
+              std::tuple(1006, TableFree, false));
     EXPECT_TRUE(shownNodes<Character>().empty() && shownNodes<Avatar>().empty());
 
     characters().setDesignMode(false);

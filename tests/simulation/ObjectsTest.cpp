@@ -79,7 +79,7 @@ TEST_F(Objects, AFacingIsMirroredWhenItSharesTheFirstPicture)
 
 TEST_F(Objects, WhatAnObjectCarriesSurvivesATurn)
 {
-    descriptor(kCounter).setOptions(ObjectDescriptor::kGoldenOption);
+    descriptor(kCounter).setOptions(kGoldenOption);
     Counter& counter = put<Counter>(kCounter, 1, 1);
     counter.store(eggs, 3);
     counter.Highlight();
@@ -139,7 +139,8 @@ TEST_F(Objects, SellPricesRoundInSinglePrecision)
 {
     const LocationObject& plant = put(kPlant, 0, 0);
     using enum PriceType;
-    for (const auto& [price, type, coins] : {std::tuple{10u, Coins, 1u}, {15, Coins, 2}, {30, Coins, 3}, {0, Coins, 0}, {3, Gems, 300}}) {
+    for (const auto& [price, type, coins] :
+         {std::tuple{10u, Coins, 1u}, {15, Coins, 2}, {30, Coins, 3}, {0, Coins, 0}, {3, Gems, 300}}) {
         descriptor(kPlant).setPrice(price, type);
         EXPECT_EQ(plant.getSellPrice(), coins) << price;
     }

@@ -36,8 +36,9 @@ Path plainSearch(const ObstaclesMap& map, PathNode from, PathNode to)
     while (path.front() != from) {
         const PathNode tile = path.front();
         path.insert(path.begin(), tile + *std::ranges::find_if(kSteps, [&](PathNode step) {
-                        return distances.contains(tile + step) && distances[tile + step] == distances[tile] - 1;
-                    }));
+                                      return distances.contains(tile + step) &&
+                                             distances[tile + step] == distances[tile] - 1;
+                                  }));
     }
     return path;
 }

@@ -53,14 +53,20 @@ TEST_F(World, TheRoomIsLaidOutOnTheStreet)
 TEST_F(World, TouchesFindTheirTileOrWallSlot)
 {
     street->setScale(2);
-    const std::pair<Vec2, Tile> tiles[] = {
-        {{1082, 986}, {0, 0}}, {{1114, 967}, {1, 0}}, {{1018, 758}, {5, 7}}, {{1082, 1020}, {0, 0}}, {{1082, 1050}, {-1, -1}}};
+    const std::pair<Vec2, Tile> tiles[] = {{{1082, 986}, {0, 0}},
+                                           {{1114, 967}, {1, 0}},
+                                           {{1018, 758}, {5, 7}},
+                                           {{1082, 1020}, {0, 0}},
+                                           {{1082, 1050}, {-1, -1}}};
     for (const auto& [point, tile] : tiles) {
         const Touch touch = touchAt(point);
         EXPECT_EQ(world().pickIsometricTile(&touch), tile);
     }
-    const std::pair<Vec2, Tile> slots[] = {
-        {{1113, 1020}, {0, -1}}, {{1049, 1020}, {-1, 1}}, {{1113, 960}, {-1, -1}}, {{1320, 900}, {-1, -1}}, {{9000, 0}, {-1, -1}}};
+    const std::pair<Vec2, Tile> slots[] = {{{1113, 1020}, {0, -1}},
+                                           {{1049, 1020}, {-1, 1}},
+                                           {{1113, 960}, {-1, -1}},
+                                           {{1320, 900}, {-1, -1}},
+                                           {{9000, 0}, {-1, -1}}};
     for (const auto& [point, slot] : slots) {
         const Touch touch = touchAt(point);
         EXPECT_EQ(world().pickIsometricWall(&touch), slot);
@@ -149,7 +155,8 @@ TEST_F(World, AVisitTakesTheWholeRoomDownAndBringsItBackSolid)
     LocationObject& door = put(kDoor, -1, 1);
     LocationObject& stray = put(kPlant, 20, 20);
     world().setGhostMode(true);
-    EXPECT_EQ(std::tuple(table.getSkin()->opacity(), door.getSkin()->opacity(), trees->opacity()), std::tuple(50, 255, 50));
+    EXPECT_EQ(std::tuple(table.getSkin()->opacity(), door.getSkin()->opacity(), trees->opacity()),
+              std::tuple(50, 255, 50));
     int changes = 0;
     const auto listening = events::listen(kCurrentPlayerChangedEvent, [&](Counted*) { ++changes; });
 

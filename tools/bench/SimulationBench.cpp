@@ -68,7 +68,8 @@ void furnishHall(WorldController& world, bool shut)
             else if (place == 2 || place == 3)
                 world.placeObject(table, x, y, true);
             else if (place != 0 || shut)
-                world.placeObject(chair, x, y, true)->setAngle(place == 4 ? RotationAngle::MinusX : RotationAngle::PlusX);
+                world.placeObject(chair, x, y, true)
+                    ->setAngle(place == 4 ? RotationAngle::MinusX : RotationAngle::PlusX);
         }
     }
 }
@@ -102,7 +103,8 @@ double timeOfStep()
 }
 
 /// The largest room, full and at its busiest. In the shut one every customer searches all tables every frame until
-/// giving up. The counters are shares of a 60 Hz frame: the median should stay below 1/16, the 99th percentile below 1/4.
+/// giving up. The counters are shares of a 60 Hz frame: the median should stay below 1/16, the 99th percentile below
+/// 1/4.
 void StepOfTheWorstRoom(benchmark::State& state, bool shut)
 {
     openRestaurant(shut);
