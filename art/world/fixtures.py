@@ -14,7 +14,7 @@ DAYLIGHT = vertical("#8fd3f7", "#e3f6ff")
 @contextmanager
 def _on_wall(c, left, x=16):
     view = Iso(c, x, 9.5)
-    with c.layer(tint="#4a2a3a14" if left else None), (view.on_right if left else view.on_left)(0, 0):
+    with c.layer(tint="#8a4a2014" if left else None), (view.on_right if left else view.on_left)(0, 0):
         yield
 
 

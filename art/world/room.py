@@ -96,7 +96,7 @@ def _segment(paper, left):
             c.poly([(0, 3.6), (6, 0), (6, top + 6), (0, top + 9.6)], "#d9bf98" if left else "#c4a880")
             c.poly([(0, 3.6), (6, 0), (6, 6), (0, 9.6)], FOOTING)
             c.line([(6, 0.4), (0.4, 3.7), (0.4, top + 9.4)], edge_of(FOOTING), 0.8)
-            with c.layer(tint="#4a2a3a1c" if left else None), Iso(c, 6, 6).on_right(0, 0):
+            with c.layer(tint="#8a4a2020" if left else None), Iso(c, 6, 6).on_right(0, 0):
                 with c.clip(c.rect(-1, -2, 34, top + 3)):
                     for x in (-32, 0):
                         with c.at(x):
