@@ -50,7 +50,9 @@ TEST(ShippedRestaurants, EveryTableCanBeReachedAndCustomersPay)
         world.update(kTick);
         const Player& owner = *world.getCurrentPlayer();
 
-        const auto isTable = [](const auto& object) { return object->getDescriptor()->getClass() == ObjectClass::Table; };
+        const auto isTable = [](const auto& object) {
+            return object->getDescriptor()->getClass() == ObjectClass::Table;
+        };
         EXPECT_EQ(world.getNumberOfAvailableTables(), std::ranges::count_if(owner.getObjects(), isTable));
 
         if (restaurant.key == shipped->start.key)
