@@ -1,0 +1,62 @@
+#include "programs/launch/DataFolder.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace simmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+/// A folder that was there already keeps its permissions.
+std::error_code makeWritableFolder(const fs::path& path)
+{
+    std::error_code error;
+    if (fs::create_directories(path, error))
+        fs::permissions(path, fs::perms::owner_all, error);
+    return error || ::access(path.c_str(), W_OK | X_OK) == 0 ? error : lastError();
+}
+
+} // namespace
+
+std::unique_ptr<DataFolder> DataFolder::claim(const fs::path& path, std::string& error)
+{
+    const auto refuse = [&](const fs::path& place, std::error_code reason) {
+        error = fmt::format("cannot write to the data folder {}: {}", place.string(), reason.message());
+        return nullptr;
+    };
+    std::error_code failure;
+    const fs::path root = fs::absolute(path, failure);
+    for (const fs::path& folder : {root, root / "files", root / "cache"})
+        if (failure || (failure = makeWritableFolder(folder)))
+            return refuse(folder, failure);
+
+    // The system lets go of the lock with the process, so a crash never leaves the folder blocked.
+    const int lock = ::open((root / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (lock < 0)
+        return refuse(root, lastError());
+    std::unique_ptr<DataFolder> folder(new DataFolder(root, lock));
+    if (::flock(lock, LOCK_EX | LOCK_NB) == 0)
+        return folder;
+    if (errno != EWOULDBLOCK)
+        return refuse(root, lastError());
+    error = fmt::format("another copy of the game is already using {}; close it, or choose another --data-dir", root.string());
+    return nullptr;
+}
+
+DataFolder::~DataFolder()
+{
+    ::close(lock_);
+}
+
+} // namespace simmer

@@ -1,0 +1,112 @@
+#include "programs/launch/Options.h"
+
+#include "base/BuildSettings.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace simmer {
+namespace {
+
+constexpr int kBadUsageStatus = 2;
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 180;
+constexpr int kLargestSide = 4096;
+
+std::optional<Size> parseWindowSize(const std::string& text)
+{
+    int width = 0;
+    int height = 0;
+    char excess = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &excess) != 2 || width < kSmallestWidth ||
+        height < kSmallestHeight || std::max(width, height) > kLargestSide)
+        return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::string checkWindowSize(const std::string& text)
+{
+    if (parseWindowSize(text))
+        return {};
+    return fmt::format("'{}' is not a size from {}x{} to {}x{}", text, kSmallestWidth, kSmallestHeight, kLargestSide,
+                       kLargestSide);
+}
+
+std::string checkServerUrl(const std::string& url)
+{
+    return url.starts_with("http://") || url.starts_with("https://") ? "" : "the address must begin with http:// or https://";
+}
+
+std::string checkNotEmpty(const std::string& text)
+{
+    return text.empty() ? "must not be empty" : "";
+}
+
+/// An address without a path means the usual one.
+std::string completeServerUrl(const std::string& url)
+{
+    const auto path = url.find('/', url.find("//") + 2);
+    return path == std::string::npos || path + 1 == url.size() ? url.substr(0, path) + "/api.php" : url;
+}
+
+void addGameOptions(CLI::App& parser, GameOptions& options)
+{
+    parser.add_option("--data-dir", options.dataFolder, "Where the restaurant is kept (default: $XDG_DATA_HOME/simmerstreet)")
+        ->type_name("DIR")
+        ->check(checkNotEmpty);
+    parser
+        .add_option_function<std::string>(
+            "--server", [&](const std::string& url) { options.serverUrl = completeServerUrl(url); },
+            "A game server to play on (default: one inside this process)")
+        ->type_name("URL")
+        ->check(checkServerUrl);
+    parser
+        .add_option_function<std::string>(
+            "--window", [&](const std::string& size) { options.windowSize = parseWindowSize(size); },
+            "The size of the window (default: 1024x768)")
+        ->type_name("WxH")
+        ->check(checkWindowSize);
+    parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    parser.add_option("--social-user", options.socialUser, "Who signs in to the social network and the play services")
+        ->type_name("ID");
+}
+
+void addDriveOptions(CLI::App& parser, DriveOptions& options)
+{
+    parser.description("Plays Simmer Street from a script, off screen and on virtual time.");
+    parser.add_option("--seed", options.seed, "Seeds the game's dice and the monkey (default: 1)")->type_name("N");
+    parser.add_option("--clock", options.clock, "Where the device clock starts (default: now)")
+        ->type_name("UNIX_SECONDS");
+    parser.add_option("SCRIPT", options.script, "A file of commands, or - for standard input")->type_name("")->required();
+}
+
+} // namespace
+
+std::optional<int> parseCommandLine(int argc, char** argv, GameOptions& game, DriveOptions* drive)
+{
+    CLI::App parser("Simmer Street: run a restaurant of your own.", program_invocation_short_name);
+    parser.set_version_flag("--version", fmt::format("Simmer Street {}", build::kVersion));
+    addGameOptions(parser, game);
+    if (drive)
+        addDriveOptions(parser, *drive);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& answered) {
+        return parser.exit(answered);
+    } catch (const CLI::ParseError& error) {
+        failToStart(fmt::format("{} (see --help)", error.what()));
+        return kBadUsageStatus;
+    }
+    return std::nullopt;
+}
+
+int failToStart(std::string_view reason)
+{
+    fmt::print(stderr, "{}: {}\n", program_invocation_short_name, reason);
+    return EXIT_FAILURE;
+}
+
+} // namespace simmer

@@ -1,0 +1,56 @@
+#include "programs/launch/Session.h"
+
+#include "base/Lifetime.h"
+#include "engine/Assets.h"
+#include "engine/Settings.h"
+#include "host/desktop/DesktopHost.h"
+#include "platform/GameCallbacks.h"
+#include "programs/launch/DataFolder.h"
+
+namespace simmer {
+
+std::unique_ptr<Application> makeGameApplication()
+{
+    return nullptr;
+}
+
+Session::Session() = default;
+Session::~Session() = default;
+
+std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& error, const HostAdjustment& adjust)
+{
+    const auto path = options.dataFolder.empty() ? DesktopHost::defaultDataFolder() : options.dataFolder;
+    if (path.empty()) {
+        error = "there is no home folder to keep the restaurant in; name a folder with --data-dir";
+        return nullptr;
+    }
+    std::unique_ptr<Session> session(new Session);
+    session->folder_ = DataFolder::claim(path, error);
+    if (!session->folder_)
+        return nullptr;
+
+    DesktopOptions host;
+    host.dataFolder = session->folder_->path();
+    host.serverUrl = options.serverUrl;
+    host.socialUser = options.socialUser;
+    if (adjust)
+        adjust(host);
+    session->host_ = std::make_unique<DesktopHost>(std::move(host), gameCallbacks());
+
+    assets::setWritableFolder(session->host_->filesFolder());
+    Settings::get().open(assets::writableFolder() / "settings.json");
+    return session;
+}
+
+bool Session::launch(const ApplicationFactory& makeApplication)
+{
+    // Scenes are never torn down at exit, and they may point at the application.
+    auto& application = immortal<std::unique_ptr<Application>>();
+    application = makeApplication();
+    if (!application)
+        return false;
+    lifecycle_ = std::make_unique<Lifecycle>(*application);
+    return application->didLaunch();
+}
+
+} // namespace simmer

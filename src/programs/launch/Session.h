@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Lifecycle.h"
+#include "host/desktop/DesktopOptions.h"
+#include "programs/launch/Options.h"
+
+#include <functional>
+#include <memory>
+
+namespace simmer {
+
+class DataFolder;
+class DesktopHost;
+
+using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
+
+/// The application that the programs run.
+std::unique_ptr<Application> makeGameApplication();
+
+/// One run of the game on a desktop, in a window or under the driver: its data folder, settings, server and host.
+class Session {
+public:
+    /// May change what the host is about to be given, such as wrapping the server inside the process.
+    using HostAdjustment = std::function<void(DesktopOptions&)>;
+
+    /// Null, with one line in `error`, when the data folder or the server's database cannot be used.
+    static std::unique_ptr<Session> open(const GameOptions& options, std::string& error,
+                                         const HostAdjustment& adjust = {});
+    ~Session();
+
+    /// Starts the application, once the stage knows its surface. False when it does not start.
+    bool launch(const ApplicationFactory& makeApplication);
+    /// Only after launch().
+    Lifecycle& lifecycle() { return *lifecycle_; }
+
+private:
+    Session();
+
+    std::unique_ptr<DataFolder> folder_;
+    std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<Lifecycle> lifecycle_;
+};
+
+} // namespace simmer
