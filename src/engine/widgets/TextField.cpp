@@ -189,7 +189,7 @@ void TextField::refresh()
 
     caret_->setColor(textColor_);
     caret_->setSize({kCaretWidth, lineHeight});
-    caret_->setPosition(corner + Vec2{showsEnd ? label_->width() : 0, 0});
+    caret_->setPosition(corner + Vec2{showsEnd ? label_->endOfText() : 0, 0});
 }
 
 void TextField::onEnter()

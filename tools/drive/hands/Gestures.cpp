@@ -25,6 +25,7 @@ void step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
         http::waitForAnswers();
+        textures::waitForLoads();
         deviceClock::advance(1.0 / kFramesPerSecond);
         Stage::get().step(1.0f / kFramesPerSecond);
     }

@@ -1,0 +1,242 @@
+"""Runs the sample application as a real process: in a window under Xvfb, worked with xdotool, and under the driver.
+
+    programs_test.py SAMPLE_PROGRAM [TEST_CLASS]
+"""
+import json
+import os
+import queue
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image, ImageGrab
+
+PATIENCE = 60
+BLUE, BLACK = (0, 0, 255), (0, 0, 0)
+sample = None
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.folder / "simmerstreet"
+        unwanted = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
+        self.env = {name: value for name, value in os.environ.items() if name not in unwanted}
+        self.env.update(XDG_DATA_HOME=str(self.folder), SDL_AUDIODRIVER="no-such-driver")
+
+    def run_sample(self, *arguments, script=None):
+        return subprocess.run([sample, *arguments], input=script, env=self.env, cwd=self.folder, text=True,
+                              capture_output=True, timeout=PATIENCE)
+
+    def spawn(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.env, text=True, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def assert_refused(self, result, words):
+        self.assertNotEqual(result.returncode, 0)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        self.assertIn(words, result.stderr)
+
+
+class Start(ProgramTest):
+    def test_help_and_version_touch_nothing(self):
+        for option, words in ("--help", "--data-dir"), ("--version", "Simmer Street "):
+            result = self.run_sample(option)
+            self.assertEqual(result.returncode, 0)
+            self.assertIn(words, result.stdout)
+        self.assertFalse(self.data.exists())
+
+    def test_what_stands_in_the_way_is_said_in_one_line(self):
+        (self.folder / "file").touch()
+        for arguments, words in [
+            (["--frobnicate"], "--frobnicate"),
+            (["--window", "800x"], "800x"),
+            (["--window", "0x0"], "0x0"),
+            (["--server", "ftp://example.com"], "http://"),
+            (["--data-dir", "file/below"], "cannot write"),
+            ([], "no display"),
+            (["drive"], "SCRIPT"),
+            (["drive", "--clock", "soon", "-"], "--clock"),
+            (["drive", "none.drive"], "none.drive"),
+            (["drive", "."], "cannot read"),
+        ]:
+            with self.subTest(arguments):
+                self.assert_refused(self.run_sample(*arguments), words)
+
+    def test_the_data_folder_is_private_and_serves_one_copy_at_a_time(self):
+        first = self.spawn([sample, "drive", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        first.stdout.readline()
+        self.assertEqual(self.data.stat().st_mode & 0o777, 0o700)
+        self.assert_refused(self.run_sample("drive", "-", script=""), "another copy")
+        first.kill()
+        first.wait()
+        self.assertEqual(self.run_sample("drive", "-", script="").returncode, 0)
+
+
+class Driver(ProgramTest):
+    def play(self, script, *options):
+        result = self.run_sample("drive", *options, "-", script=script)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return [line.removeprefix("EVENT ") for line in result.stdout.splitlines()[1:]]
+
+    def test_commands_reach_the_game_as_touches_keys_and_time(self):
+        events = self.play("""
+            tap 300 300  # the bare scene
+            pinch 0.5
+            tap 'Your name'
+            type "Chez \\"#1\\"" café
+            drag 800 110 800 410
+            tap "Row 11"
+            background
+            skip 100
+            wait 20
+            background
+            foreground
+        """)
+        self.assertEqual(events, ["touched 300 300", "pinched 0.50", 'typed Chez "#1" café', "pressed Row 11",
+                                  "background", "foreground after 120 s", "background"])
+
+    def test_a_dialog_is_waited_for_and_covers_the_buttons_below(self):
+        events = self.play("""
+            tap "Open dialog"
+            until SuccessView
+            state
+            expect dialogs SuccessView
+            expect texts "Well done"
+            expect buttons Okay
+            expect offline false
+            tap Quit
+            tap Okay
+            wait 1
+            expect dialogs []
+            tap Quit
+        """)
+        self.assertEqual([events[0], *events[2:]], ["pressed Open dialog", "pressed Quit", "background"])
+        state = json.loads(events[1].removeprefix("STATE "))
+        self.assertEqual(list(state), ["scene", "dialogs", "texts", "buttons", "coins", "gems", "level", "experience",
+                                       "happiness", "offline", "missing"])
+        self.assertEqual(state["scene"], "SampleScene")
+        self.assertIn("Row 5", state["texts"])
+        self.assertNotIn("Row 6", state["texts"])
+        self.assertFalse([button for button in state["buttons"] if "GreenRoundedRect" in button["name"]])
+
+    def test_a_failing_command_names_its_line_and_ends_the_script(self):
+        for lines, words in [
+            ("dance", "no command 'dance'"),
+            ("wait soon", "wait SECONDS"),
+            ("wait -1", "wait SECONDS"),
+            ("state now", "the form is"),
+            ('tap "Row', "quote"),
+            ('tap "Row 19"', "nothing in sight"),
+            ("tap 2000 10", "off the screen"),
+            ("tap-tile 1 1", "no restaurant"),
+            ("type x", "no text field"),
+            ("until Nothing", "after 200 s"),
+            ("expect scene Other", '"SampleScene"'),
+            ("expect mood good", "no such key"),
+            ("shot none/a.png", "cannot write"),
+            ("background\ntap Quit", "in the background"),
+            ("tap Quit\nwait 1", "has quit"),
+        ]:
+            with self.subTest(lines):
+                result = self.run_sample("drive", "-", script=f"# a comment\n{lines}\nstate\n")
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"line {2 + lines.count(chr(10))}: ", result.stderr)
+                self.assertIn(words, result.stderr)
+                self.assertNotIn("STATE", result.stdout)
+                self.assertIn("EVENT background", result.stdout)
+
+    def test_a_shot_is_as_large_as_the_window(self):
+        self.play("shot a.png", "--window", "1280x720")
+        with Image.open(self.folder / "a.png") as picture:
+            self.assertEqual((picture.format, picture.size), ("PNG", (1280, 720)))
+            self.assertEqual(picture.convert("RGB").getpixel((1275, 5)), BLUE)
+
+    def test_the_monkey_repeats_itself_for_a_seed(self):
+        first, again, other = (self.play("monkey 100", "--seed", seed) for seed in "334")
+        self.assertEqual(first, again)
+        self.assertNotEqual(first, other)
+        self.assertTrue(any(event.startswith("pressed") for event in first))
+
+
+class Window(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.env["DISPLAY"] = ":" + screen.stdout.readline().strip()
+
+    def start(self, *arguments):
+        self.game = self.spawn([sample, *arguments], stdout=subprocess.PIPE)
+        self.events = queue.Queue()
+        threading.Thread(target=lambda out, to: [to.put(line) for line in out], args=(self.game.stdout, self.events),
+                         daemon=True).start()
+        self.expect("running")
+        self.window = self.xdotool("search --sync --onlyvisible --name Simmer").split()[0]
+
+    def xdotool(self, command):
+        return subprocess.run(["xdotool", *command.split()], env=self.env, check=True, text=True, capture_output=True,
+                              timeout=PATIENCE).stdout
+
+    def click(self, x, y, button=1):
+        self.xdotool(f"mousemove --window {self.window} {x} {y} click {button}")
+
+    def expect(self, event):
+        """Waits for an event; only typing may be reported before it."""
+        while not (line := self.events.get(timeout=PATIENCE)).startswith("EVENT " + event):
+            self.assertIn("typed", line, f"while waiting for '{event}'")
+
+    def expect_colours(self, wanted):
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            screen = ImageGrab.grab(xdisplay=self.env["DISPLAY"])
+            seen = {point: screen.getpixel(point) for point in wanted}
+            if seen == wanted or time.monotonic() > deadline:
+                return self.assertEqual(seen, wanted)
+            time.sleep(0.05)
+
+    def test_mouse_wheel_and_keyboard_before_and_after_a_resize(self):
+        self.start()
+        self.xdotool(f"windowmove {self.window} 0 0 windowfocus --sync {self.window}")
+        self.click(300, 468)
+        self.expect("touched 300 300")
+        self.click(300, 468, button=4)
+        self.expect("pinched 1.10")
+        self.click(512, 168)
+        self.xdotool("key B a s i x BackSpace l")
+        self.expect("typed Basil")
+
+        self.xdotool(f"windowsize --sync {self.window} 912 384")
+        self.expect_colours({(195, 10): BLACK, (205, 10): BLUE, (707, 380): BLUE, (717, 380): BLACK})
+        self.click(100, 200)
+        self.click(350, 234)
+        self.expect("touched 300 300")
+        self.click(300, 334)
+        self.expect("pressed Quit")
+        self.expect("background")
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    def test_minimising_is_the_background_and_signals_go_there_first(self):
+        for number in signal.SIGINT, signal.SIGTERM:
+            self.start("--window", "640x480")
+            self.xdotool(f"windowunmap {self.window}")
+            self.expect("background")
+            if number == signal.SIGINT:
+                self.xdotool(f"windowmap {self.window}")
+                self.expect("foreground")
+                self.game.send_signal(number)
+                self.expect("background")
+            else:
+                self.game.send_signal(number)
+            self.assertEqual(self.game.wait(PATIENCE), 0)
+
+
+if __name__ == "__main__":
+    sample = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
