@@ -8,8 +8,10 @@ function(simmer_precompiled_headers name)
         <fmt/format.h> ${ARGN})
 endfunction()
 simmer_precompiled_headers(simmer_headers)
-simmer_precompiled_headers(simmer_test_headers <gmock/gmock.h> <gtest/gtest.h>)
-target_link_libraries(simmer_test_headers PRIVATE GTest::gmock)
+if(TARGET GTest::gmock)
+    simmer_precompiled_headers(simmer_test_headers <gmock/gmock.h> <gtest/gtest.h>)
+    target_link_libraries(simmer_test_headers PRIVATE GTest::gmock)
+endif()
 
 # Collects the sources of folders: `folder` with everything below it, `folder/*.cpp` without.
 function(simmer_sources result)

@@ -48,7 +48,7 @@ TEST_F(ControlsTest, AButtonShowsThePictureOfItsState)
     EXPECT_EQ(button->size(), (Size{30, 30}));
     input::touch(TouchPhase::Began, kMiddle);
     EXPECT_EQ(drawnAt(200), kGreen);
-    input::touch(TouchPhase::Moved, {});
+    input::touch(TouchPhase::Moved, Vec2{});
     EXPECT_EQ(drawnAt(200), kRed);
 
     button->setEnabled(false);
@@ -98,7 +98,8 @@ TEST_F(ControlsTest, ATextFieldCountsCharactersAndKeepsOutControlCodes)
     field->setMaxLength(4);
     EXPECT_FALSE(input::typeText("x"));
     tap("Name");
-    input::typeText("é\t\n🍮\xff" "ab");
+    input::typeText("é\t\n🍮\xff"
+                    "ab");
     EXPECT_EQ(field->text(), "é🍮\uFFFDa");
     for (int times = 0; times < 3; ++times)
         input::pressKey(input::Key::Backspace);
@@ -112,7 +113,9 @@ TEST_F(ControlsTest, ATextFieldCountsCharactersAndKeepsOutControlCodes)
 TEST_F(ControlsTest, ATextFieldLosesTheKeyboard)
 {
     const std::function<void(TextField&)> ways[] = {
-        [](TextField&) { tap({500, 500}); },
+        [](TextField&) {
+            tap({500, 500});
+        },
         [](TextField&) { input::pressKey(input::Key::Return); },
         [](TextField& field) { field.setEnabled(false); },
         [](TextField& field) { field.setVisible(false); },

@@ -149,12 +149,13 @@ TEST_F(InputTest, AHandlerMayRemoveAnyNodeOrReplaceItself)
     const Weak<Node> below = addListener(scene, "below");
     const Weak<Button> button = addButton(scene, "button");
     button->setSwallowsTouches(false);
-    button->setTouchHandler([&, name = std::string("a name too long to be stored in place")](Widget& sender, TouchPhase) {
-        sender.setTouchHandler({});
-        scene.removeAllChildren();
-        input::cancelTouches();
-        note(name);
-    });
+    button->setTouchHandler(
+        [&, name = std::string("a name too long to be stored in place")](Widget& sender, TouchPhase) {
+            sender.setTouchHandler({});
+            scene.removeAllChildren();
+            input::cancelTouches();
+            note(name);
+        });
     step();
     tap(kInside);
     EXPECT_EQ(heard().size(), 1u);

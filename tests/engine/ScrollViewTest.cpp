@@ -1,6 +1,6 @@
+#include "engine/widgets/ScrollView.h"
 #include "engine/Input.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/ScrollView.h"
 #include "support/Screen.h"
 
 #include <gmock/gmock.h>

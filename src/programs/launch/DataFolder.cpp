@@ -50,7 +50,8 @@ std::unique_ptr<DataFolder> DataFolder::claim(const fs::path& path, std::string&
         return folder;
     if (errno != EWOULDBLOCK)
         return refuse(root, lastError());
-    error = fmt::format("another copy of the game is already using {}; close it, or choose another --data-dir", root.string());
+    error = fmt::format("another copy of the game is already using {}; close it, or choose another --data-dir",
+                        root.string());
     return nullptr;
 }
 

@@ -37,7 +37,9 @@ std::string checkWindowSize(const std::string& text)
 
 std::string checkServerUrl(const std::string& url)
 {
-    return url.starts_with("http://") || url.starts_with("https://") ? "" : "the address must begin with http:// or https://";
+    return url.starts_with("http://") || url.starts_with("https://")
+               ? ""
+               : "the address must begin with http:// or https://";
 }
 
 std::string checkNotEmpty(const std::string& text)
@@ -54,7 +56,9 @@ std::string completeServerUrl(const std::string& url)
 
 void addGameOptions(CLI::App& parser, GameOptions& options)
 {
-    parser.add_option("--data-dir", options.dataFolder, "Where the restaurant is kept (default: $XDG_DATA_HOME/simmerstreet)")
+    parser
+        .add_option("--data-dir", options.dataFolder,
+                    "Where the restaurant is kept (default: $XDG_DATA_HOME/simmerstreet)")
         ->type_name("DIR")
         ->check(checkNotEmpty);
     parser
@@ -80,7 +84,9 @@ void addDriveOptions(CLI::App& parser, DriveOptions& options)
     parser.add_option("--seed", options.seed, "Seeds the game's dice and the monkey (default: 1)")->type_name("N");
     parser.add_option("--clock", options.clock, "Where the device clock starts (default: now)")
         ->type_name("UNIX_SECONDS");
-    parser.add_option("SCRIPT", options.script, "A file of commands, or - for standard input")->type_name("")->required();
+    parser.add_option("SCRIPT", options.script, "A file of commands, or - for standard input")
+        ->type_name("")
+        ->required();
 }
 
 } // namespace

@@ -216,7 +216,8 @@ Failure Driver::wait(Words words)
         return kBadArguments;
     if (session_->lifecycle().isInBackground())
         return skip(words);
-    for (long frames = std::lround(seconds->front() * kFramesPerSecond); frames > 0 && !Stage::get().isQuitRequested(); --frames)
+    for (long frames = std::lround(seconds->front() * kFramesPerSecond); frames > 0 && !Stage::get().isQuitRequested();
+         --frames)
         step();
     return std::nullopt;
 }

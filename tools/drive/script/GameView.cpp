@@ -19,7 +19,8 @@ constexpr float kWallSlotHeight = 55;
 
 const Node* street()
 {
-    const Node* node = WorldController::isInitialized() ? WorldController::sharedController().getNodesAnchor() : nullptr;
+    const Node* node =
+        WorldController::isInitialized() ? WorldController::sharedController().getNodesAnchor() : nullptr;
     return node && node->isRunning() ? node : nullptr;
 }
 

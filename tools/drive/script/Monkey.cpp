@@ -14,8 +14,9 @@ constexpr int kPauseFrames[] = {0, 2, 10, 25, 40};
 constexpr double kLingerSeconds[] = {1, 2, 5, 20};
 constexpr double kAbsenceSeconds[] = {1, 20, 45, 600, 4 * 3600, 30 * 3600};
 constexpr float kPinchFactors[] = {0.5f, 0.8f, 1.25f, 2};
-constexpr const char* kTexts[] = {"Basil", "ABCDEF", " ", "Crème brûlée 🍮", "%s %n <b>&'\"",
-                                  "A line that is a good deal longer than any field has room for"};
+constexpr const char* kTexts[] = {
+    "Basil",          "ABCDEF",        " ",
+    "Crème brûlée 🍮", "%s %n <b>&'\"", "A line that is a good deal longer than any field has room for"};
 
 } // namespace
 
@@ -38,7 +39,8 @@ void Monkey::act()
 Vec2 Monkey::anyPoint()
 {
     const Size screen = Stage::get().designSize();
-    return {static_cast<float>(below(std::lround(screen.width))), static_cast<float>(below(std::lround(screen.height)))};
+    return {static_cast<float>(below(std::lround(screen.width))),
+            static_cast<float>(below(std::lround(screen.height)))};
 }
 
 void Monkey::tapControl()
