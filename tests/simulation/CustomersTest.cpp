@@ -2,6 +2,9 @@
 
 #include "base/Clock.h"
 #include "model/catalogue/GameParametersDB.h"
+#include "platform/Analytics.h"
+#include "protocol/wire/MessageContainer.h"
+#include "support/Folders.h"
 
 namespace simmer::test {
 namespace {
@@ -16,7 +19,7 @@ protected:
     Customers()
     {
         put(kDoor, -1, 7);
-        put(kDesk, 2, 7);
+        put(kCashbox, 2, 7);
         put(kTable, 4, 3);
         put(kChair, 3, 3, PlusX);
         put<Counter>(kCounter, 4, 0).store(eggs, 2);
@@ -85,6 +88,9 @@ TEST_F(Customers, TheRoomShowsEachStepOfAMeal)
 
     run(2);
     EXPECT_EQ(std::pair(customer->getLocation(), customer->getAngle()), std::pair(Tile{2, 8}, MinusY));
+    customer->setAngle(MinusX);
+    customer->update(0);
+    EXPECT_EQ(customer->getSkin()->scaleX(), -1) << "the same frame, mirrored";
     run(1);
     EXPECT_EQ(table().getState(), TableReserved);
     EXPECT_FALSE(table().canMove() || at<Chair>(3, 3).canMove());
@@ -135,9 +141,9 @@ TEST_F(Customers, ADeskServesOnlyWhileItsCashierHasRoom)
     EXPECT_EQ(world().buildPath({1, 6}, {3, 6}).size(), 5);
 
     desk.setAngle(PlusX);
-    put(kPlant, 1, 7);
+    put(kRadio, 1, 7);
     EXPECT_FALSE(admit());
-    EXPECT_THAT(log, Contains("[CharacterController] No path!"));
+    EXPECT_THAT(log.take(), Contains("SimmerStreet: [CharacterController] No path!"));
     EXPECT_EQ(desk.color(), (Color{127, 127, 127}));
     EXPECT_EQ(world().buildPath({1, 6}, {3, 6}).size(), 3) << "a hidden cashier is in nobody's way";
 
@@ -161,12 +167,12 @@ TEST_F(Customers, ACustomerWithNoWayOutTriesAgainEveryThreeSeconds)
 {
     const auto customer = admit();
     run(10);
-    put(kPlant, 0, 6);
-    put(kPlant, 0, 8);
-    LocationObject& last = put(kPlant, 1, 7);
+    put(kRadio, 0, 6);
+    put(kRadio, 0, 8);
+    LocationObject& last = put(kRadio, 1, 7);
     run(31);
     EXPECT_EQ(std::pair(customer->getState(), customer->getMind()), std::pair(State::StuckSeated, Mind::InStuck));
-    EXPECT_THAT(log, Contains("Customer: I can't to leave restaurant, there are no doors!"));
+    EXPECT_THAT(log.take(), Contains("SimmerStreet: Customer: I can't to leave restaurant, there are no doors!"));
 
     world().removeObject(&last);
     run(2);
@@ -191,8 +197,8 @@ TEST_F(Customers, ACustomerSeatedInADoorwayStandsUpAndGoes)
 TEST_F(Customers, ADragReroutesThoseOnTheirWayToTheDesk)
 {
     const auto customer = admit();
-    put(kPlant, 2, 8);
-    put(kDesk, 5, 7);
+    put(kRadio, 2, 8);
+    put(kCashbox, 5, 7);
     run();
     characters().updatePaths();
     EXPECT_THAT(shownNodes<Avatar>(), IsEmpty());
@@ -221,14 +227,23 @@ TEST_F(Customers, WhoeverIsEatingPaysWhenSentAway)
     run(1);
 }
 
-TEST_F(Customers, AMissingFrameLeavesACustomerWithoutABody)
+TEST_F(Customers, AMissingFrameIsReportedOnceAndLeavesNoBody)
 {
     const auto ghost = Character::create(99, {});
     ghost->setMind(Mind::Happy);
     street->addChild(ghost);
     run(1);
     EXPECT_FALSE(ghost->getSkin());
-    EXPECT_EQ(ghost->children().size(), 1);
+    EXPECT_EQ(ghost->children().size(), 1) << "the bubble";
+
+    const TempFolder folder;
+    assets::setWritableFolder(folder.path());
+    Analytics::getInstance().SaveCache();
+    MessageContainer batch{DataBuffer(readFile(folder / "analytics.bin").value())};
+    const std::string_view reports = asText(batch.getData().getData());
+    constexpr std::string_view kReport = "Can not find sprite: Characters/character99stay1_001";
+    EXPECT_NE(reports.find(kReport), reports.npos);
+    EXPECT_EQ(reports.find(kReport), reports.rfind(kReport));
 }
 
 } // namespace

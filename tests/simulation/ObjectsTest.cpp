@@ -28,21 +28,21 @@ TEST_F(Objects, RecordsAreExactAndDamagedOnesReadAsSoundOnes)
         const char* read;
         const char* written = read;
     } cases[] = {
-        {"legacy door", 0, "0f000000 04 ff 07"},
-        {"table", 2, "01000000 02 04 03 04000000 00000000"},
-        {"counter", 2, "0b000000 01 04 00 04000000 00000000 01010000 2c010000"},
-        {"legacy stove", 0, "03000000 03 02 00 02010000 03 78563412"},
+        {"legacy door", 0, "dd050000 04 ff 07"},
+        {"table", 2, "65000000 02 04 03 04000000 00000000"},
+        {"counter", 2, "4d040000 01 04 00 04000000 00000000 01000000 2c010000"},
+        {"legacy stove", 0, "2d010000 03 02 00 02000000 03 78563412"},
         {"parameters: sorted, the last of a key wins, the length is not trusted", 2,
-         "09000000 01 00 00 63000000 03000000 0100 62 0100 78 0100 61 0000 0100 62 0200 797a",
-         "09000000 01 00 00 10000000 02000000 0100 61 0000 0100 62 0200 797a"},
-        {"false parameter count", 2, "09000000 01 00 00 04000000 ffffffff", "09000000 01 00 00 04000000 00000000"},
-        {"facing 0", 0, "02000000 00 01 01", "02000000 01 01 01"},
-        {"facing 7", 0, "02000000 07 01 01", "02000000 01 01 01"},
-        {"counter, unknown dish", 0, "0b000000 01 00 00 63000000 05000000", "0b000000 01 00 00 00000000 05000000"},
-        {"stove, state 7", 0, "03000000 01 00 00 01010000 07 01000000", "03000000 01 00 00 00000000 00 01000000"},
-        {"stove, unknown dish", 0, "03000000 01 00 00 63000000 03 01000000", "03000000 01 00 00 00000000 00 01000000"},
-        {"stove, no dish", 0, "03000000 01 00 00 00000000 05 01000000", "03000000 01 00 00 00000000 00 01000000"},
-        {"empty stove, dish", 0, "03000000 01 00 00 01010000 00 01000000", "03000000 01 00 00 00000000 00 01000000"},
+         "85030000 01 00 00 63000000 03000000 0100 62 0100 78 0100 61 0000 0100 62 0200 797a",
+         "85030000 01 00 00 10000000 02000000 0100 61 0000 0100 62 0200 797a"},
+        {"false parameter count", 2, "85030000 01 00 00 04000000 ffffffff", "85030000 01 00 00 04000000 00000000"},
+        {"facing 0", 0, "c9000000 00 01 01", "c9000000 01 01 01"},
+        {"facing 7", 0, "c9000000 07 01 01", "c9000000 01 01 01"},
+        {"counter, unknown dish", 0, "4d040000 01 00 00 63000000 05000000", "4d040000 01 00 00 00000000 05000000"},
+        {"stove, state 7", 0, "2d010000 01 00 00 01000000 07 01000000", "2d010000 01 00 00 00000000 00 01000000"},
+        {"stove, unknown dish", 0, "2d010000 01 00 00 63000000 03 01000000", "2d010000 01 00 00 00000000 00 01000000"},
+        {"stove, no dish", 0, "2d010000 01 00 00 00000000 05 01000000", "2d010000 01 00 00 00000000 00 01000000"},
+        {"empty stove, dish", 0, "2d010000 01 00 00 01000000 00 01000000", "2d010000 01 00 00 00000000 00 01000000"},
     };
     for (const auto& [what, version, read, written] : cases) {
         DataBuffer input(hex(read));
@@ -54,9 +54,9 @@ TEST_F(Objects, RecordsAreExactAndDamagedOnesReadAsSoundOnes)
         EXPECT_EQ(output.getData(), hex(written)) << what;
     }
 
-    DataBuffer door(hex("0f000000 04 ff 07"));
+    DataBuffer door(hex("dd050000 04 ff 07"));
     EXPECT_EQ(LocationObject::construct(door, 0)->getLocation(), (Tile{-1, 7}));
-    for (const char* nothing : {"63000000 01 00 00", "0e000000 01 00 00", ""}) {
+    for (const char* nothing : {"63000000 01 00 00", "40420f00 01 00 00", ""}) {
         DataBuffer input(hex(nothing));
         EXPECT_FALSE(LocationObject::construct(input, 0)) << nothing;
     }
@@ -101,21 +101,21 @@ TEST_F(Objects, ThePreciseHitTestMissesClearPixels)
         leftHalf.pixels[pixel * 4 + 3] = pixel % 64 < 32 ? 128 : 127;
     const std::string picture = folder / "half.png";
     ASSERT_TRUE(leftHalf.save(picture));
-    descriptor(kPlant).setLocalSkinImages({picture, picture, picture, picture});
-    LocationObject& plant = put(kPlant, 3, 3);
-    const auto hits = [&](float x, bool precise) { return plant.containsPoint(plant.toWorld({x, 20}), precise); };
+    descriptor(kRadio).setLocalSkinImages({picture, picture, picture, picture});
+    LocationObject& radio = put(kRadio, 3, 3);
+    const auto hits = [&](float x, bool precise) { return radio.containsPoint(radio.toWorld({x, 20}), precise); };
 
     EXPECT_TRUE(hits(-10, true) && hits(10, false));
     EXPECT_FALSE(hits(10, true) || hits(40, false));
-    plant.rotate();
+    radio.rotate();
     EXPECT_TRUE(hits(10, true));
-    plant.setGhostMode(true);
+    radio.setGhostMode(true);
     EXPECT_FALSE(hits(10, true));
 }
 
 TEST_F(Objects, AnArmedPieceShowsAHintThatCanBeTapped)
 {
-    const auto piece = LocationObjectsFactory::sharedFactory().objectFromDescriptor(&descriptor(kDesk));
+    const auto piece = LocationObjectsFactory::sharedFactory().objectFromDescriptor(&descriptor(kCashbox));
     piece->setDesignMode(true);
     piece->setSelected(true);
     piece->setPosition(grid::footOf({3, 3}));
@@ -126,7 +126,7 @@ TEST_F(Objects, AnArmedPieceShowsAHintThatCanBeTapped)
     piece->setReadyToBuy(true);
     EXPECT_THAT(visibleTexts(), Contains("Tap again to\nBUY"));
     EXPECT_TRUE(piece->containsPoint(below, true));
-    player().storeItem(kDesk);
+    player().storeItem(kCashbox);
     piece->setReadyToBuy(true);
     EXPECT_THAT(visibleTexts(), Contains("Tap again to\nPLACE"));
     EXPECT_THAT(shownNodes<Avatar>(), IsEmpty());
@@ -137,12 +137,12 @@ TEST_F(Objects, AnArmedPieceShowsAHintThatCanBeTapped)
 
 TEST_F(Objects, SellPricesRoundInSinglePrecision)
 {
-    const LocationObject& plant = put(kPlant, 0, 0);
+    const LocationObject& radio = put(kRadio, 0, 0);
     using enum PriceType;
     for (const auto& [price, type, coins] :
          {std::tuple{10u, Coins, 1u}, {15, Coins, 2}, {30, Coins, 3}, {0, Coins, 0}, {3, Gems, 300}}) {
-        descriptor(kPlant).setPrice(price, type);
-        EXPECT_EQ(plant.getSellPrice(), coins) << price;
+        descriptor(kRadio).setPrice(price, type);
+        EXPECT_EQ(radio.getSellPrice(), coins) << price;
     }
 }
 
@@ -153,11 +153,11 @@ TEST_F(Objects, EachKindOffersItsButtons)
         return buttons();
     };
     EXPECT_THAT(offered(put(kTable, 0, 0)), ElementsAre("Store", "Rotate", "Sell"));
-    EXPECT_THAT(offered(put(kPainting, 0, -1)), ElementsAre("Store", "Sell"));
+    EXPECT_THAT(offered(put(kWindow, 0, -1)), ElementsAre("Store", "Sell"));
     EXPECT_THAT(offered(put(kDoor, 1, -1)), IsEmpty());
     EXPECT_THAT(offered(put(kDoor, 2, -1)), ElementsAre("Store", "Sell"));
-    EXPECT_THAT(offered(put(kDesk, 1, 1)), ElementsAre("Rotate"));
-    EXPECT_THAT(offered(put(kDesk, 2, 2)), ElementsAre("Store", "Rotate", "Sell"));
+    EXPECT_THAT(offered(put(kCashbox, 1, 1)), ElementsAre("Rotate"));
+    EXPECT_THAT(offered(put(kCashbox, 2, 2)), ElementsAre("Store", "Rotate", "Sell"));
     put<Counter>(kCounter, 3, 3).store(eggs, 2);
 
     visit();
@@ -198,8 +198,8 @@ TEST_F(Objects, FurnitureIsRotatedStoredAndSoldUnlessACustomerHoldsIt)
 
 TEST_F(Objects, FoodThatArrivesAfterTheBarWasBuiltIsNotThrownAway)
 {
-    for (ObjectId id : {kStove, kCounter}) {
-        LocationObject& object = put(id, id % 7, 0);
+    for (std::uint32_t id : {kStove, kCounter}) {
+        LocationObject& object = put(id, id == kStove ? 0 : 1, 0);
         object.setSelected(true);
         tap("EditButton");
         if (id == kStove)

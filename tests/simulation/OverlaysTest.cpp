@@ -61,20 +61,20 @@ TEST_F(Overlays, OnlyHighlightedButtonsAnswerAndStayBright)
 
 TEST_F(Overlays, TheBarKeepsItsTargetAliveUntilItIsHidden)
 {
-    const Weak<LocationObject> plant = &put(kPlant, 0, 0);
-    plant->showContextMenu();
-    world().removeObject(plant);
+    const Weak<LocationObject> radio = &put(kRadio, 0, 0);
+    radio->showContextMenu();
+    world().removeObject(radio);
     run();
-    EXPECT_TRUE(plant);
+    EXPECT_TRUE(radio);
     bar().hideMenu();
     run();
-    EXPECT_FALSE(plant);
+    EXPECT_FALSE(radio);
 }
 
 TEST_F(Overlays, AnAnchorFollowsItsObjectAndHidesDuringAVisit)
 {
-    LocationObject& plant = put(kPlant, 0, 0);
-    OverlayAnchor& overlay = *plant.ensureOverlay("arrow");
+    LocationObject& radio = put(kRadio, 0, 0);
+    OverlayAnchor& overlay = *radio.ensureOverlay("arrow");
     overlay.setPosition({0, 10});
     street->setPosition({-2000, -1500});
     street->setScale(2);
@@ -85,7 +85,7 @@ TEST_F(Overlays, AnAnchorFollowsItsObjectAndHidesDuringAVisit)
     visit();
     run();
     EXPECT_FALSE(overlay.isVisible());
-    EXPECT_FALSE(plant.ensureOverlay("other"));
+    EXPECT_FALSE(radio.ensureOverlay("other"));
     goHome();
     run();
     EXPECT_TRUE(overlay.isVisible());
@@ -93,15 +93,15 @@ TEST_F(Overlays, AnAnchorFollowsItsObjectAndHidesDuringAVisit)
 
 TEST_F(Overlays, AnchorAndHolderMayDieInEitherOrder)
 {
-    LocationObject& plant = put(kPlant, 0, 0);
-    plant.ensureOverlay("first")->removeFromParent();
+    LocationObject& radio = put(kRadio, 0, 0);
+    radio.ensureOverlay("first")->removeFromParent();
     run();
-    EXPECT_FALSE(plant.findOverlay("first"));
+    EXPECT_FALSE(radio.findOverlay("first"));
 
-    const Weak<OverlayAnchor> second = plant.ensureOverlay("second");
+    const Weak<OverlayAnchor> second = radio.ensureOverlay("second");
     int removals = 0;
-    plant.setRemovedCallback([&](OverlayAnchorHolder*) { ++removals; });
-    world().removeObject(&plant);
+    radio.setRemovedCallback([&](OverlayAnchorHolder*) { ++removals; });
+    world().removeObject(&radio);
     run();
     EXPECT_FALSE(second);
     EXPECT_EQ(removals, 1);

@@ -1,10 +1,7 @@
 #include "Restaurant.h"
 
 #include "base/Clock.h"
-#include "base/Log.h"
 #include "base/Random.h"
-#include "engine/Assets.h"
-#include "model/catalogue/LevelsManager.h"
 #include "platform/AudioManager.h"
 #include "protocol/messages/PlayerMessages.h"
 
@@ -22,73 +19,6 @@ public:
         CharactersController::sharedController().update(dt);
     }
 };
-
-std::vector<std::string> numbered(std::string_view stem, std::initializer_list<int> numbers)
-{
-    std::vector<std::string> names;
-    for (int number : numbers)
-        names.push_back(fmt::format("{}_{}.png", stem, number));
-    return names;
-}
-
-void addObject(ObjectId id, const std::string& name, std::string_view key,
-               std::initializer_list<int> facings = {1, 2, 3, 4})
-{
-    ObjectDescriptor descriptor;
-    descriptor.setID(id);
-    descriptor.setClass(ObjectClass(id));
-    descriptor.setName(name);
-    descriptor.setPrice(100, PriceType::Coins);
-    descriptor.setFoodAnchor(32, 44);
-    descriptor.setLocalSkinImages(numbered(fmt::format("object_{}", key), facings));
-    ObjectsDB::sharedDB().insertObject(descriptor);
-}
-
-DishHandle addDish(std::uint32_t id, const std::string& name, std::string_view key, std::uint32_t cookingTime)
-{
-    auto dish = std::make_shared<DishDescriptor>();
-    dish->setID(id);
-    dish->setName(name);
-    dish->setCookingTime(cookingTime);
-    dish->setCookingPrice(15);
-    dish->setExperience(12);
-    dish->setPlatesNumber(8);
-    dish->setPlatePrice(6);
-    dish->setLocalDishImages(numbered(fmt::format("dish_{}", key), {1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    dish->setLocalDishIcons(numbered(fmt::format("dish_{}_icon", key), {1, 2, 2, 4, 4, 4, 4, 4, 4}));
-    DishesDB::sharedDB().insertDish(dish);
-    return dish;
-}
-
-void addObjects()
-{
-    addObject(kTable, "Table", "pine_table");
-    addObject(kChair, "Chair", "pine_chair");
-    addObject(kStove, "Stove", "stove");
-    addObject(kDesk, "Desk", "pine_desk");
-    addObject(kPlant, "Plant", "radio");
-    addObject(kPainting, "Painting", "window", {1, 2, 1, 2});
-    addObject(kCounter, "Counter", "pine_counter");
-    addObject(kWallpaper, "Wallpaper", "mint_stripes", {1, 2, 1, 2});
-    addObject(kFloor, "Floor", "honey_tiles", {1, 1, 1, 1});
-    addObject(kExpansion, "Expansion", "none");
-    addObject(kDoor, "Door", "red_door");
-}
-
-void loadArt()
-{
-    assets::setSearchPaths({"Fonts", "Data", "Screens/NotRetina", "Screens/NotRetina/Cache"});
-    textures::addAtlas("Interface/ModernUI.plist");
-    for (int atlas = 0; assets::exists(fmt::format("Characters{}.plist", atlas)); ++atlas)
-        textures::addAtlas(fmt::format("Characters{}.plist", atlas));
-    AudioManager::getInstance().setSoundsExtension(".ogg");
-}
-
-void signIn(DataBuffer record)
-{
-    const ServerMessage message = PlayerMessage{std::move(record).takeData()};
-    WorldController::sharedController().setCurrentPlayer(&message);
-}
 
 } // namespace
 
@@ -141,28 +71,28 @@ Restaurant::Restaurant()
 {
     seedRandom(7);
     deviceClock::setVirtual(kStartTime);
-    setLogSink([this](std::string_view, std::string_view line) { log.emplace_back(line); });
     WorldPresenter::install(&presenter);
-    loadArt();
-    addObjects();
-    eggs = addDish(0x0101, "Eggs", "bacon_eggs", 600);
-    stew = addDish(0x0102, "Stew", "stew", 7200);
-    LevelsManager::sharedManager().setExperienceLevels({0, 1000});
+    usePackagedArt();
+    textures::addAtlas("Interface/ModernUI.plist");
+    AudioManager::getInstance().setSoundsExtension(".ogg");
+    useSmallCatalogue();
+    eggs = DishesDB::sharedDB().findDescriptor(kEggs);
+    eggs->setName("Eggs");
+    eggs->setCookingTime(600);
+    eggs->setExperience(12);
+    stew = DishesDB::sharedDB().findDescriptor(kStew);
+    stew->setCookingTime(7200);
 
-    Player fresh;
-    fresh.setCoins(1000);
-    fresh.setGems(20);
-    signIn(fresh.pack(false, false));
-    openScene();
+    open(emptyRecord());
+    player().setGems(20);
 }
 
-Restaurant::~Restaurant()
+void Restaurant::open(Bytes record)
 {
-    setLogSink({});
-}
+    WorldController::shutdown();
+    const ServerMessage message = PlayerMessage{std::move(record)};
+    world().setCurrentPlayer(&message);
 
-void Restaurant::openScene()
-{
     const auto scene = make<RestaurantScene>();
     street = Node::create();
     street->setPosition({-540, -420});
@@ -190,10 +120,7 @@ void Restaurant::skip(double seconds)
 
 void Restaurant::reload()
 {
-    DataBuffer record = player().pack(true, false);
-    WorldController::shutdown();
-    signIn(std::move(record));
-    openScene();
+    open(player().pack(true, false).takeData());
 }
 
 Player& Restaurant::visit()

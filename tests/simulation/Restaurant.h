@@ -12,6 +12,9 @@
 #include "simulation/objects/PlainObjects.h"
 #include "simulation/objects/Table.h"
 #include "simulation/overlays/ContextMenu.h"
+#include "support/Catalogue.h"
+#include "support/LogRecorder.h"
+#include "support/Pictures.h"
 #include "support/RecordingHost.h"
 #include "support/Screen.h"
 #include "support/Sounds.h"
@@ -25,32 +28,13 @@ inline void PrintTo(const PathNode& node, std::ostream* out)
     *out << '(' << node.x << ", " << node.y << ')';
 }
 
-inline void PrintTo(const Vec2& point, std::ostream* out)
-{
-    *out << '(' << point.x << ", " << point.y << ')';
-}
-
 } // namespace simmer
 
 namespace simmer::test {
 
 using testing::Contains, testing::ElementsAre, testing::IsEmpty;
 using enum RotationAngle;
-
-/// The objects of the fixture's catalogue. Each id is the number of its class.
-enum ObjectId : std::uint32_t {
-    kTable = 1,
-    kChair = 2,
-    kStove = 3,
-    kDesk = 8,
-    kPlant = 9,
-    kPainting = 10,
-    kCounter = 11,
-    kWallpaper = 12,
-    kFloor = 13,
-    kExpansion = 14,
-    kDoor = 15,
-};
+using namespace id;
 
 /// Writes down what the restaurant asks of the screens.
 class RecordingPresenter : public WorldPresenter {
@@ -89,16 +73,15 @@ protected:
     static constexpr std::uint32_t kStartTime = 1'800'000'000;
 
     Restaurant();
-    ~Restaurant() override;
 
     static WorldController& world() { return WorldController::sharedController(); }
     static CharactersController& characters() { return CharactersController::sharedController(); }
     static ContextMenu& bar() { return ContextMenu::Instance(); }
     static Player& player() { return *Player::getCurrentPlayer(); }
-    static ObjectDescriptor& descriptor(ObjectId id) { return *ObjectsDB::sharedDB().findDescriptor(id); }
+    static ObjectDescriptor& descriptor(std::uint32_t id) { return *ObjectsDB::sharedDB().findDescriptor(id); }
 
     template <class Kind = LocationObject>
-    static Kind& put(ObjectId id, int x, int y, RotationAngle facing = PlusY)
+    static Kind& put(std::uint32_t id, int x, int y, RotationAngle facing = PlusY)
     {
         LocationObject* object = world().placeObject(&descriptor(id), x, y, true);
         if (!object->hangsOnWall())
@@ -116,6 +99,8 @@ protected:
     /// Moves the game clock alone, then plays a frame that takes no time.
     static void skip(double seconds);
 
+    /// Starts over from a player record, in a new scene.
+    void open(Bytes record);
     /// Saves the profile, shuts the world down and signs in from that record in a new scene.
     void reload();
     /// Shows a neighbour whose restaurant is a copy of ours.
@@ -127,15 +112,12 @@ protected:
 
     RecordingHost host;
     RecordingPresenter presenter;
-    std::vector<std::string> log;
+    LogRecorder log;
     /// Cooks for 600 s at 15 coins, for 12 experience and 8 plates of 6 coins.
     DishHandle eggs;
     /// Cooks for 7200 s.
     DishHandle stew;
     Ref<Node> street;
-
-private:
-    void openScene();
 };
 
 } // namespace simmer::test

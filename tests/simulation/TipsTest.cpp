@@ -66,8 +66,12 @@ TEST_F(Tips, AFailedPickUpLeavesTheTipsAndNoBar)
         answer(requests().size() - 1, reply);
         EXPECT_FALSE(table().isShortTimeProgress());
     }
-    EXPECT_EQ(std::ranges::count(log, "Unable to pick tips"), 1);
+    EXPECT_EQ(std::ranges::count(log.take(), "Unable to pick tips"), 1);
 
+    host.remove("HTTPRequest.Send");
+    table().performAction();
+    EXPECT_FALSE(table().isShortTimeProgress());
+    host.restore("HTTPRequest.Send");
     GlobalVariables::offlineMode = true;
     table().performAction();
     EXPECT_THAT(shownNodes<ProgressBar>(), IsEmpty());

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(World, TheRoomIsLaidOutOnTheStreet)
 {
-    world().setFloorTile(2, 1, kFloor);
+    world().setFloorTile(2, 1, kFloorTile);
     world().setFloorTile(3, 1, 999);
     world().setWallpaper(-1, 3, kWallpaper);
     world().setWallpaper(2, -1, kWallpaper);
@@ -76,27 +76,27 @@ TEST_F(World, TouchesFindTheirTileOrWallSlot)
 
 TEST_F(World, TheIndexFollowsPlacingMovingAndRemoving)
 {
-    LocationObject& plant = put(kPlant, 1, 2);
-    LocationObject& painting = put(kPainting, -1, 2);
+    LocationObject& radio = put(kRadio, 1, 2);
+    LocationObject& window = put(kWindow, -1, 2);
     EXPECT_FALSE(world().isTileEmpty(1, 2));
     EXPECT_TRUE(world().isTileEmpty(1, 2, true));
     EXPECT_FALSE(world().isWallEmpty(-1, 2));
     EXPECT_TRUE(world().isWallEmpty(2, -1));
 
-    world().moveObject(&plant, 7, 0);
-    EXPECT_EQ(world().getObjectAtTile(1, 2), &plant);
-    world().moveObject(&plant, 6, 8);
-    plant.setLocation(6, 8);
-    world().moveObject(&painting, 6, -1);
-    EXPECT_EQ(world().getObjectAtTile(6, 8), &plant);
-    EXPECT_EQ(world().getObjectAtWall(6, -1), &painting);
+    world().moveObject(&radio, 7, 0);
+    EXPECT_EQ(world().getObjectAtTile(1, 2), &radio);
+    world().moveObject(&radio, 6, 8);
+    radio.setLocation(6, 8);
+    world().moveObject(&window, 6, -1);
+    EXPECT_EQ(world().getObjectAtTile(6, 8), &radio);
+    EXPECT_EQ(world().getObjectAtWall(6, -1), &window);
     EXPECT_TRUE(world().isTileEmpty(1, 2) && world().isWallEmpty(-1, 2));
 
-    EXPECT_EQ(world().getObjectByName("Plant"), &plant);
-    world().removeObject(&plant);
+    EXPECT_EQ(world().getObjectByName("Radio"), &radio);
+    world().removeObject(&radio);
     EXPECT_TRUE(world().isTileEmpty(6, 8));
-    EXPECT_FALSE(plant.parent());
-    EXPECT_FALSE(world().getObjectByName("Plant"));
+    EXPECT_FALSE(radio.parent());
+    EXPECT_FALSE(world().getObjectByName("Radio"));
 }
 
 TEST_F(World, AChairTurnsToTheFirstTableBesideIt)
@@ -113,7 +113,7 @@ TEST_F(World, PlacesOutsideTheRoomAreHarmless)
 {
     const Tile places[] = {{7, 0}, {0, 9}, {127, 127}, {-1, -1}, {-128, -128}, {-128, 100}, {100, -128}};
     for (Tile place : places)
-        for (ObjectId id : {kTable, kChair, kDesk, kDoor})
+        for (std::uint32_t id : {kTable, kChair, kCashbox, kDoor})
             put(id, place.x, place.y);
     put(kDoor, -100, 3);
     reload();
@@ -126,7 +126,7 @@ TEST_F(World, PlacesOutsideTheRoomAreHarmless)
     for (Tile place : places) {
         EXPECT_FALSE(world().isTileEmpty(place.x, place.y, true) || world().isWallEmpty(place.x, place.y, true));
         EXPECT_FALSE(world().getObjectAtTile(place.x, place.y) || world().getObjectAtWall(place.x, place.y));
-        world().setFloorTile(place.x, place.y, kFloor);
+        world().setFloorTile(place.x, place.y, kFloorTile);
         world().setWallpaper(place.x, place.y, kWallpaper);
     }
     while (LocationObject* object = player().getObjectAtIndex(0))
@@ -153,7 +153,7 @@ TEST_F(World, AVisitTakesTheWholeRoomDownAndBringsItBackSolid)
     world().setTreesNode(trees);
     LocationObject& table = put(kTable, 1, 1);
     LocationObject& door = put(kDoor, -1, 1);
-    LocationObject& stray = put(kPlant, 20, 20);
+    LocationObject& stray = put(kRadio, 20, 20);
     world().setGhostMode(true);
     EXPECT_EQ(std::tuple(table.getSkin()->opacity(), door.getSkin()->opacity(), trees->opacity()),
               std::tuple(50, 255, 50));
@@ -203,14 +203,14 @@ TEST_F(World, CustomersPerMinuteFollowSizeAndHappiness)
 TEST_F(World, ATableCountsWhenAChairThatFacesItCanBeReached)
 {
     put(kDoor, -1, 7);
-    put(kDesk, 2, 7);
+    put(kCashbox, 2, 7);
     Table& good = put<Table>(kTable, 4, 3);
     put(kChair, 3, 3, PlusX);
     put(kTable, 4, 6);
     put(kChair, 3, 6, MinusX);
     put(kTable, 1, 0);
     put(kChair, 0, 0, PlusX);
-    put(kPlant, 0, 1);
+    put(kRadio, 0, 1);
 
     const auto routes = world().searchForEmptyTable({2, 8}, true);
     ASSERT_EQ(routes.size(), 1);
@@ -219,10 +219,10 @@ TEST_F(World, ATableCountsWhenAChairThatFacesItCanBeReached)
 
     good.setReserve(true);
     EXPECT_THAT(world().searchForEmptyTable({2, 8}, true), IsEmpty());
-    put(kDesk, 5, 7);
+    put(kCashbox, 5, 7);
     EXPECT_EQ(world().getNumberOfAvailableTables(), 1);
     for (Tile front : Path{{2, 8}, {1, 7}, {3, 7}, {5, 8}, {4, 7}, {6, 7}})
-        put(kPlant, front.x, front.y);
+        put(kRadio, front.x, front.y);
     EXPECT_EQ(world().getNumberOfAvailableTables(), 0);
 }
 

@@ -108,22 +108,20 @@ void Table::finishLeavingTip()
 void Table::pickTip()
 {
     const PlayerTips* tips = inOwnRestaurant() ? shownPlayer()->getTipsAtTable(this) : nullptr;
-    // Offline the request would be dropped, and the bar would wait for its reply for good.
-    if (!tips || GlobalVariables::offlineMode)
+    if (!tips)
         return;
-    const std::uint32_t entryId = tips->getEntryID();
     tipBar_.start();
+    // The bar goes with the reply function: after the reply, or at once when the request is dropped unsent.
+    const std::shared_ptr<void> bar(nullptr, whileAlive(this, [this](void*) { tipBar_.stop(); }));
     // The server gives the tips away once, so they are paid even if the table has gone in the meantime.
-    ServerConnection::sharedConnection().sendMessage(PickTipsMessage{entryId},
-                                                     [table = Weak<Table>(this), entryId](const ServerMessage* reply) {
-                                                         return pickTipCallback(table, entryId, reply);
-                                                     });
+    const auto onReply = [bar, table = Weak<Table>(this), entryId = tips->getEntryID()](const ServerMessage* reply) {
+        return pickTipCallback(table, entryId, reply);
+    };
+    ServerConnection::sharedConnection().sendMessage(PickTipsMessage{tips->getEntryID()}, onReply);
 }
 
 bool Table::pickTipCallback(Table* table, std::uint32_t entryId, const ServerMessage* reply)
 {
-    if (table)
-        table->tipBar_.stop();
     const auto* result = messageAs<PickTipsResultMessage>(reply);
     if (!result) {
         printLine("Unable to pick tips");
