@@ -39,7 +39,8 @@ def _(c):
 
 # The goals pop-up.
 picture("Interface/GoalsList/GoalsListBackground.png", 476, 308, lambda c: panel(c, band=0))
-picture("Interface/GoalsList/GoalsListItemTime.png", 16, 16, lambda c: c.emoji("⏰", 8, 8, 15))
+# The countdown begins just past the middle of this picture.
+picture("Interface/GoalsList/GoalsListItemTime.png", 28, 16, lambda c: c.emoji("⏰", 8, 8, 15))
 
 
 @picture("Interface/GoalsList/GoalsListItemBackground.png", 404, 78)

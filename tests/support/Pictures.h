@@ -40,6 +40,7 @@ inline void usePackagedArt(Size pixels = {1024, 768})
     stage.setPixelSize(pixels);
     stage.setContentScale(isLarge ? 2 : 1);
     stage.setDesignWidth(1024);
+    textures::addAtlas("Interface/ModernUI.plist");
     for (const auto& file : std::filesystem::directory_iterator(packageFolder() / artSet))
         if (file.path().extension() == ".plist")
             textures::addAtlas(file.path());

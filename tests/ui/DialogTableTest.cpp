@@ -27,32 +27,35 @@ Ref<BaseView> success(GameTest&)
 
 Ref<BaseView> sell(GameTest&)
 {
-    return PromptView::createSellPrompt("Sell Item", "Are you sure you want to sell this item?", pictureOf(id::kStove), 20, {});
+    return PromptView::createSellPrompt("Sell Item", "Are you sure you want to sell this item?", pictureOf(id::kStove),
+                                        20, {});
 }
 
 Ref<BaseView> trash(GameTest&)
 {
-    const auto dish = DishesDB::sharedDB().findDescriptor(id::kEggs);
+    const auto dish = DishesDB::sharedDB().findDescriptor(kBaconAndEggs);
     return PromptView::createTrashPrompt("Trash", "Throw it away?", dish->getLocalDishImage(DishStage::Icon), {});
 }
 
 Ref<BaseView> expand(GameTest&)
 {
-    return PromptView::createExpandPrompt("Expand", "Make more room?", ObjectsDB::sharedDB().findDescriptor(kFirstExpansionID), {});
+    return PromptView::createExpandPrompt("Expand", "Make more room?",
+                                          ObjectsDB::sharedDB().findDescriptor(kFirstExpansionID), {});
 }
 
 Ref<BaseView> newItems(GameTest&)
 {
     for (const std::uint32_t objectID : {id::kTable, id::kChair, id::kStove})
         ObjectsDB::sharedDB().findDescriptor(objectID)->setNewFlag(true);
-    DishesDB::sharedDB().findDescriptor(id::kEggs)->setNewlyAdded(true);
+    DishesDB::sharedDB().findDescriptor(kBaconAndEggs)->setNewlyAdded(true);
     return NewItemsView::create();
 }
 
 } // namespace
 
-SIMMER_DIALOG_TABLE(Shared, {"Error", error}, {"Success", success}, {"Sell", sell}, {"Trash", trash}, {"Expand", expand},
-                    {"NewItems", newItems}, {"RateUs", [](GameTest&) { return RateUsView::create(); }},
+SIMMER_DIALOG_TABLE(Shared, {"Error", error}, {"Success", success}, {"Sell", sell}, {"Trash", trash},
+                    {"Expand", expand}, {"NewItems", newItems},
+                    {"RateUs", [](GameTest&) { return RateUsView::create(); }},
                     {"NoCoins", [](GameTest&) { return NotEnoughView::create(NotEnoughViewType::Coins); }},
                     {"NoSlots", [](GameTest&) { return NotEnoughView::create(NotEnoughViewType::ApplianceSlots); }});
 

@@ -1,4 +1,5 @@
 #include "engine/Settings.h"
+#include "model/catalogue/GameParametersDB.h"
 #include "model/catalogue/ObjectsDB.h"
 #include "support/GameTest.h"
 #include "support/Sounds.h"
@@ -19,13 +20,13 @@ class DialogsTest : public GameTest, UiPresenter {
 protected:
     DialogsTest() { install(this); }
 
-    void showCoinShop(Node*, ShopStart start) override { opened.emplace_back(start == ShopStart::LeftEnd ? "gems" : "coins"); }
+    void showCoinShop(Node*, ShopStart start) override
+    {
+        opened.emplace_back(start == ShopStart::LeftEnd ? "gems" : "coins");
+    }
     void showGoalOverview(Node*, const GoalHandle& goal) override { opened.push_back(goal->getName()); }
 
-    static Ref<Node> menuButton(Vec2 position)
-    {
-        return addTouchBlocker(scene(), {80, 80}, position, anchor::kCenter);
-    }
+    static Ref<Node> menuButton(Vec2 position) { return addTouchBlocker(scene(), {80, 80}, position, anchor::kCenter); }
 
     std::vector<std::string> opened;
 };
@@ -63,6 +64,7 @@ TEST_F(DialogsTest, TheExpandPromptHandsBackItsExpansionAndDoesWithoutAPicture)
 TEST_F(DialogsTest, ASlotCostsGemsAndWithoutThemLeadsToTheShop)
 {
     const std::uint32_t slots = player().getMaxAppliances();
+    GameParametersDB::sharedDB().setParameters({});
     player().setGems(59);
     open(NotEnoughView::create(NotEnoughViewType::ApplianceSlots));
     EXPECT_THAT(visibleTexts(), Contains(HasSubstr("at level 5 or you can buy extra slots for 30 gems")));
@@ -88,7 +90,7 @@ TEST_F(DialogsTest, WhatsNewClearsOnlyTheFlagsOfWhatItListed)
 {
     auto& objects = ObjectsDB::sharedDB();
     objects.findDescriptor(id::kTable)->setNewFlag(true);
-    DishesDB::sharedDB().findDescriptor(id::kEggs)->setNewlyAdded(true);
+    DishesDB::sharedDB().findDescriptor(kBaconAndEggs)->setNewlyAdded(true);
     open(NewItemsView::create());
     EXPECT_THAT(visibleTexts(), ElementsAre("What's New?", "Pine Table", "Bacon & Eggs"));
 
@@ -143,7 +145,8 @@ TEST_F(DialogsTest, TheGoalsListPutsAppGoalsFirstAndCountsDownToExpiry)
     const GoalRequirement app(GoalRequirementType::AppInstalled, 0, 1);
     const GoalRequirement serve(GoalRequirementType::ClientServed, 0, 5);
     const auto add = [](std::uint32_t goalID, const char* name, std::vector<GoalRequirement> requirements) {
-        auto goal = addGoal(goalID, std::move(requirements), {{GoalRewardType::Coins, 250}, {GoalRewardType::Object, 77}});
+        auto goal =
+            addGoal(goalID, std::move(requirements), {{GoalRewardType::Coins, 250}, {GoalRewardType::Object, 77}});
         goal->setName(name);
         return goal;
     };

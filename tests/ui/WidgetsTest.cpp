@@ -35,8 +35,9 @@ protected:
 
     void load(const std::string& path, Node* owner = scene())
     {
-        scene()->addChild(ImageLoadingHelper::create("http://example.com/pie.png", path, owner,
-                                                     [this](Sprite* picture) { results.push_back(picture != nullptr); }));
+        scene()->addChild(
+            ImageLoadingHelper::create("http://example.com/pie.png", path, owner,
+                                       [this](Sprite* picture) { results.push_back(picture != nullptr); }));
     }
 
     std::vector<bool> results;
@@ -115,7 +116,8 @@ TEST_F(WidgetsTest, TabsReportEveryChoiceAndSwitchesOnlyTaps)
     EXPECT_FALSE(find("NoButtonPressed"));
 
     const auto report = [&](Switcher*, bool on) { reports.push_back(on ? 100 : -100); };
-    const auto toggle = place(scene(), Switcher::create({100, 40}, block("GemIcon"), block("CoinIcon"), report), {200, 200});
+    const auto toggle =
+        place(scene(), Switcher::create({100, 40}, block("GemIcon"), block("CoinIcon"), report), {200, 200});
     toggle->setSwitcherState(true, false);
     tap(toggle);
     wait(0.2);
@@ -151,7 +153,8 @@ TEST_F(WidgetsTest, PageDotsSurviveFewerPages)
         step(2);
         EXPECT_EQ(dots->getCurrentPage(), count - 1);
         EXPECT_THAT(findAll("CoinIcon"), SizeIs(count - 1));
-        EXPECT_FLOAT_EQ(find("GemIcon")->position().x, find("GemIcon")->width() * 0.75f * static_cast<float>(count - 1));
+        EXPECT_FLOAT_EQ(find("GemIcon")->position().x,
+                        find("GemIcon")->width() * 0.75f * static_cast<float>(count - 1));
     }
 }
 
@@ -186,10 +189,13 @@ TEST_F(WidgetsTest, IndicatorsShowTheirNumbers)
     for (const int amount : {0, 12})
         place(scene(), NotificationNode::create(), {400, 600})->setNotificationsAmount(amount);
     for (const int amount : {-50, 0})
-        Particle::create(ParticleCoins, amount, place(scene(), Node::create(), {600.0f + 2 * static_cast<float>(amount), 500}));
+        Particle::create(ParticleCoins, amount,
+                         place(scene(), Node::create(), {600.0f + 2 * static_cast<float>(amount), 500}));
 
     AchievementItem item = AchievementsHelper::sharedInstance().getItemForIndetifier(kTweetAchievement);
     item.setMaxProgress(8);
+    item.setText("Tell the world");
+    item.setMainIconFile("AchievmentScreen_Badge_complete");
     const auto cell = place(scene(), AchievementCell::create(), {200, 200});
     cell->setAchievementItem(item);
     cell->setSize({700, 100});
