@@ -1,0 +1,132 @@
+#include "server/GameServer.h"
+
+#include "base/BuildSettings.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "server/Schema.h"
+#include "server/answers/Answers.h"
+
+#include <mutex>
+
+namespace simmer::server {
+namespace {
+
+std::uint32_t serverClock()
+{
+    return static_cast<std::uint32_t>(deviceClock::unixSeconds());
+}
+
+Bytes packReply(const ServerMessage& reply, std::uint32_t session)
+{
+    MessageContainer envelope;
+    envelope.setSessionID(session);
+    return envelope.pack(reply.pack(), {serverClock(), "server", build::kVersion}).takeData();
+}
+
+/// Hands the message to the overload of answer() for its type.
+template <Message... Types>
+std::optional<ServerMessage> answerAmong(MessageList<Types...>, const Request& request, const ServerMessage& message)
+{
+    std::optional<ServerMessage> reply;
+    const auto answerIfIs = [&]<class T>(const T* typed) {
+        if constexpr (Answered<T>) {
+            if (typed)
+                reply = answer(request, *typed);
+        }
+    };
+    (answerIfIs(message.as<Types>()), ...);
+    return reply;
+}
+
+ServerMessage dispatch(Request request, const ServerMessage& message)
+{
+    if (!message.as<SyncTimeMessage>() && !message.as<CreateSessionMessage>()) {
+        const auto player = request.database.value("SELECT player FROM sessions WHERE id = ?", request.session);
+        if (!player)
+            return ErrorMessage{ErrorRestaurantNotFound, "No restaurant belongs to this session"};
+        request.player = *player;
+    }
+    auto reply = answerAmong(CommonMessages{}, request, message);
+    if (!reply)
+        reply = answerAmong(ServerOnlyMessages{}, request, message);
+    return reply ? *reply : refusal("This server does not answer such a message");
+}
+
+} // namespace
+
+struct GameServer::State {
+    State(const std::filesystem::path& file, Content content) : database(file), catalogue(std::move(content)) {}
+
+    /// Returns what went wrong, if anything.
+    std::optional<std::string> prepare()
+    {
+        if (auto problem = findDatabaseProblem(database))
+            return problem;
+        makeDurable(database);
+        if (database.failed())
+            return database.error();
+
+        database.begin();
+        const bool fresh = createTablesIfEmpty(database);
+        if (fresh) {
+            for (const Bytes& house : catalogue.content().houseRestaurants)
+                createPlayer(database, house, true, serverClock());
+        }
+        catalogue.stampChanges(database, fresh, serverClock());
+        return database.commit() ? std::nullopt : std::optional(database.error());
+    }
+
+    ServerMessage transact(const MessageContainer& envelope, const ServerMessage& message)
+    {
+        const std::scoped_lock turn(lock);
+        database.begin();
+        ServerMessage reply = dispatch(
+            {database, catalogue, serverClock(), envelope.getStamp().timestamp, envelope.getSessionID()}, message);
+        if (reply.as<ErrorMessage>() && !database.failed()) {
+            database.rollBack();
+        } else if (!database.commit()) {
+            logLine("The server's database failed: {}", database.error());
+            return refusal("The server's database failed");
+        }
+        return reply;
+    }
+
+    std::mutex lock;
+    Database database;
+    Catalogue catalogue;
+};
+
+GameServer::GameServer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+GameServer::~GameServer() = default;
+
+GameServer::Opened GameServer::open(const std::filesystem::path& database, Content content)
+{
+    auto state = std::make_unique<State>(database, std::move(content));
+    if (const auto problem = state->prepare())
+        return {nullptr, fmt::format("Cannot use the server database '{}': {}.", database.string(), *problem)};
+    return {std::unique_ptr<GameServer>(new GameServer(std::move(state))), {}};
+}
+
+GameServer::Opened GameServer::open(const std::filesystem::path& database)
+{
+    std::string error;
+    auto content = loadContent(packageFolder() / "content", error);
+    return content ? open(database, std::move(*content)) : Opened{nullptr, error};
+}
+
+Bytes GameServer::handle(ByteView request)
+{
+    if (request.size() > kLargestRequest)
+        return packReply(refusal("The request is too large"), 0);
+
+    MessageContainer envelope{DataBuffer(request)};
+    const std::uint32_t session = envelope.getSessionID();
+    if (envelope.isError())
+        return packReply(refusal("The envelope is damaged"), session);
+
+    const auto message = ServerMessage::parseRequest(envelope.getData(), envelope.getVersionAPI());
+    return packReply(message ? state_->transact(envelope, *message) : refusal("The message is malformed"), session);
+}
+
+} // namespace simmer::server

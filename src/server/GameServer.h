@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/Files.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace simmer {
+struct Content;
+}
+
+namespace simmer::server {
+
+/// The stand-in game server: an envelope in, an envelope out, on the device's clock. The game runs it inside its own
+/// process, and HttpFront puts it on the network. A test that wants other answers wraps handle().
+class GameServer {
+public:
+    static constexpr std::size_t kLargestRequest = std::size_t{1} << 20;
+
+    /// Either a server, or a sentence for the user on why there is none.
+    struct Opened {
+        std::unique_ptr<GameServer> server;
+        std::string error;
+    };
+
+    /// Creates the database if there is none; an empty path keeps it in memory. One that is damaged or from a newer
+    /// version is refused and left as it is.
+    static Opened open(const std::filesystem::path& database, Content content);
+    /// The same with the content of the game's package.
+    static Opened open(const std::filesystem::path& database);
+    ~GameServer();
+
+    /// Always answers, if only with an error. What the reply reports is on the disk. Any thread may call this.
+    Bytes handle(ByteView request);
+
+private:
+    struct State;
+    explicit GameServer(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
+} // namespace simmer::server

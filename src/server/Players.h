@@ -1,0 +1,35 @@
+#pragma once
+
+#include "protocol/messages/PlayerMessages.h"
+#include "server/Database.h"
+
+// What the answers share about players.
+namespace simmer::server {
+
+using PlayerID = std::uint32_t;
+
+struct PlayerFacts {
+    bool visible = false;
+    /// One of the server's own restaurants, which nobody plays.
+    bool house = false;
+};
+
+/// Adds a player whose record is `restaurant` under a new id and chef id. Only a house starts out visible.
+PlayerID createPlayer(Database& database, const Bytes& restaurant, bool house, std::uint32_t now);
+/// Returns the new session's id, which is never 0.
+std::uint32_t createSession(Database& database, PlayerID player);
+
+std::optional<PlayerFacts> findPlayer(Database& database, PlayerID player);
+PlayerLightInfoMessage cardOf(Database& database, PlayerID player);
+
+PlayerRecordHeader headerOf(const Bytes& record);
+std::optional<Bytes> recordOf(Database& database, PlayerID player);
+void storeRecord(Database& database, PlayerID player, const Bytes& record, std::uint32_t now);
+
+bool areNeighbors(Database& database, PlayerID one, PlayerID other);
+std::uint32_t countNeighbors(Database& database, PlayerID player);
+void makeNeighbors(Database& database, PlayerID one, PlayerID other, std::uint32_t now);
+/// Returns whether they were neighbours.
+bool partNeighbors(Database& database, PlayerID one, PlayerID other);
+
+} // namespace simmer::server

@@ -1,0 +1,88 @@
+#include "protocol/wire/Digests.h"
+#include "server/answers/Answers.h"
+
+#include <set>
+
+namespace simmer::server {
+namespace {
+
+constexpr std::size_t kHashLength = 40;
+constexpr std::size_t kMostFriendsLookedUp = 5000;
+constexpr std::size_t kMostFriendsInvited = 200;
+
+std::optional<PlayerID> ownerOf(const Request& request, const std::string& hash)
+{
+    return request.database.value("SELECT player FROM accounts WHERE hash = ?", hash);
+}
+
+FBInviteOutcome registerInvitation(const Request& request, const std::string& hash)
+{
+    if (ownerOf(request, hash))
+        return FBInviteOutcome::AlreadyFriends;
+    const bool added = request.database.run("INSERT OR IGNORE INTO social_invitations (sender, hash) VALUES (?, ?)",
+                                            request.player, hash) > 0;
+    return added ? FBInviteOutcome::Invited : FBInviteOutcome::AlreadyInvited;
+}
+
+} // namespace
+
+ServerMessage answer(const Request& request, const ConnectFacebookMessage& message)
+{
+    const std::string& hash = message.hashedID;
+    if (hash.size() != kHashLength || hash.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return refusal("That is not the hash of an account");
+
+    if (const auto owner = ownerOf(request, hash)) {
+        request.database.run("UPDATE sessions SET player = ? WHERE id = ?", *owner, request.session);
+        return ConnectFacebookResultMessage{ConnectFacebookResult::BelongsToPlayer};
+    }
+    request.database.run("INSERT INTO accounts (hash, player) VALUES (?, ?)", hash, request.player);
+    return ConnectFacebookResultMessage{ConnectFacebookResult::Linked};
+}
+
+ServerMessage answer(const Request& request, const FindFriendsMessage& message)
+{
+    if (message.userIDs.size() > kMostFriendsLookedUp)
+        return refusal("Too many friends to look up");
+
+    FindFriendsResultMessage reply;
+    std::set<PlayerID> seen{request.player};
+    for (const std::string& userID : message.userIDs) {
+        const auto player =
+            request.database.value("SELECT id FROM accounts JOIN players ON id = player WHERE hash = ? AND visible",
+                                   hashAccountID(userID));
+        if (player && seen.insert(*player).second)
+            reply.friends.push_back(cardOf(request.database, *player));
+    }
+    return reply;
+}
+
+ServerMessage answer(const Request& request, const RegisterFBInviteMessage& message)
+{
+    if (message.userIDs.size() > kMostFriendsInvited)
+        return refusal("Too many friends invited at once");
+
+    RegisterFBInviteResultMessage reply;
+    for (const std::string& userID : message.userIDs)
+        reply.outcomes.emplace_back(userID, registerInvitation(request, hashAccountID(userID)));
+    return reply;
+}
+
+// The game lists a friend who joined among the neighbours as soon as it hears of them.
+std::vector<NewFBFriendNotificationMessage> deliverJoinedFriends(const Request& request)
+{
+    auto notices = listNotices<NewFBFriendNotificationMessage>(
+        request,
+        "SELECT social_invitations.id, 0, player FROM social_invitations JOIN accounts USING (hash) "
+        "JOIN players ON players.id = player "
+        "WHERE sender = ? AND NOT delivered AND visible AND player != sender LIMIT ?",
+        request.player);
+    for (auto& notice : notices) {
+        notice.timestamp = request.now;
+        request.database.run("UPDATE social_invitations SET delivered = 1 WHERE id = ?", notice.entryID);
+        makeNeighbors(request.database, request.player, notice.sender.playerID, request.now);
+    }
+    return notices;
+}
+
+} // namespace simmer::server

@@ -1,0 +1,150 @@
+#include "server/answers/Answers.h"
+
+namespace simmer::server {
+namespace {
+
+constexpr std::int64_t kNeighborsPerPage = 10;
+constexpr int kCommunitySize = 30;
+
+/// 0 when the invitation names nobody who can be found.
+PlayerID invitedPlayer(const Request& request, const InviteNeighborMessage& message)
+{
+    if (message.kind != InviteNeighborType::ByChefID)
+        return message.playerID;
+    return request.database.value("SELECT id FROM players WHERE chef_id = upper(?) AND visible", message.chefID)
+        .value_or(0);
+}
+
+InviteNeighborResultType invite(const Request& request, PlayerID invited)
+{
+    Database& database = request.database;
+    const auto facts = findPlayer(database, invited);
+    if (!facts || invited == request.player)
+        return InviteNeighborResultType::NoSuchPlayer;
+    if (areNeighbors(database, request.player, invited))
+        return InviteNeighborResultType::AlreadyNeighbors;
+    if (!facts->visible)
+        return InviteNeighborResultType::Blocked;
+    if (database.exists("SELECT 1 FROM invitations WHERE recipient = ? AND sender = ? AND state = 'new'", invited,
+                        request.player))
+        return InviteNeighborResultType::AlreadyPending;
+
+    if (facts->house)
+        makeNeighbors(database, request.player, invited, request.now);
+    else
+        database.run("INSERT OR REPLACE INTO invitations (sender, recipient, time) VALUES (?, ?, ?)", request.player,
+                     invited, request.now);
+    return InviteNeighborResultType::Invited;
+}
+
+bool resolve(const Request& request, const ProcessInviteMessage& message)
+{
+    struct Invitation {
+        PlayerID sender = 0;
+        std::string state;
+    };
+    Database& database = request.database;
+    const auto invitation = database.first<Invitation>(
+        "SELECT sender, state FROM invitations WHERE id = ? AND recipient = ?",
+        [](Row row, Invitation& found) { row.read(found.sender, found.state); }, message.entryID, request.player);
+
+    const bool accept = message.resolution == InviteResolution::Accept;
+    if (!invitation || (!accept && message.resolution != InviteResolution::Decline))
+        return false;
+    if (invitation->state == "declined")
+        return !accept;
+
+    if (accept)
+        makeNeighbors(database, request.player, invitation->sender, request.now);
+    else
+        partNeighbors(database, request.player, invitation->sender);
+    database.run("UPDATE invitations SET state = ? WHERE id = ?", accept ? "accepted" : "declined", message.entryID);
+    return true;
+}
+
+} // namespace
+
+ServerMessage answer(const Request& request, const GetCommunityMessage&)
+{
+    const auto fill = [&](Row row, PlayerLightInfoMessage& card) {
+        row.read(card.playerID);
+        card = cardOf(request.database, card.playerID);
+    };
+    return CommunityMessage{request.database.list<PlayerLightInfoMessage>(
+        "SELECT id FROM players JOIN restaurants ON player = id WHERE visible AND id != ? "
+        "ORDER BY last_activity DESC, id LIMIT ?",
+        fill, request.player, kCommunitySize)};
+}
+
+ServerMessage answer(const Request& request, const GetNeighborsMessage& message)
+{
+    const auto fill = [&](Row row, FriendMessage& entry) {
+        PlayerID neighbor = 0;
+        row.read(neighbor, entry.friendsSince, entry.lastActivity);
+        entry.player = cardOf(request.database, neighbor);
+        entry.canReceiveGifts = canSendGift(request, neighbor);
+    };
+    return NeighborsMessage{
+        countNeighbors(request.database, request.player),
+        request.database.list<FriendMessage>(
+            "SELECT neighbor, since, last_activity FROM neighbors JOIN restaurants ON restaurants.player = neighbor "
+            "WHERE neighbors.player = ? ORDER BY since, neighbor LIMIT ? OFFSET ?",
+            fill, request.player, kNeighborsPerPage, message.page * kNeighborsPerPage)};
+}
+
+ServerMessage answer(const Request& request, const GetFriendsAmount&)
+{
+    return FriendsAmountMessage{countNeighbors(request.database, request.player)};
+}
+
+ServerMessage answer(const Request& request, const GetPlayerFriendStatus& message)
+{
+    const bool neighbor = areNeighbors(request.database, request.player, message.playerID);
+    return GetPlayerFriendStatusResult{neighbor ? FriendStatus::Neighbor : FriendStatus::Stranger};
+}
+
+ServerMessage answer(const Request& request, const RemoveNeighborMessage& message)
+{
+    const bool parted = partNeighbors(request.database, request.player, message.playerID);
+    // An invitation left over between the two would bring them together again.
+    if (parted)
+        request.database.run("DELETE FROM invitations "
+                             "WHERE (recipient = ?1 AND sender = ?2) OR (recipient = ?2 AND sender = ?1)",
+                             request.player, message.playerID);
+    return RemoveNeighborResultMessage{resultOf(parted), message.playerID};
+}
+
+ServerMessage answer(const Request& request, const InviteNeighborMessage& message)
+{
+    const PlayerID invited = invitedPlayer(request, message);
+    return InviteNeighborResultMessage{invite(request, invited), invited};
+}
+
+ServerMessage answer(const Request& request, const ProcessInviteMessage& message)
+{
+    return ProcessInviteResultMessage{resultOf(resolve(request, message)), message.entryID};
+}
+
+std::vector<FriendNotificationMessage> openInvitations(const Request& request)
+{
+    return listNotices<FriendNotificationMessage>(
+        request,
+        "SELECT id, time, sender FROM invitations WHERE recipient = ? AND state IN ('new', 'delivered') "
+        "ORDER BY id DESC LIMIT ?",
+        request.player);
+}
+
+// The popup's Accept sends nothing, so the delivery itself makes neighbours and a decline undoes it.
+std::vector<FriendNotificationMessage> deliverInvitations(const Request& request)
+{
+    const auto notices = listNotices<FriendNotificationMessage>(
+        request, "SELECT id, time, sender FROM invitations WHERE recipient = ? AND state = 'new' ORDER BY id LIMIT ?",
+        request.player);
+    for (const auto& notice : notices) {
+        request.database.run("UPDATE invitations SET state = 'delivered' WHERE id = ?", notice.entryID);
+        makeNeighbors(request.database, request.player, notice.sender.playerID, request.now);
+    }
+    return notices;
+}
+
+} // namespace simmer::server
