@@ -17,8 +17,8 @@ void Catalogue::stampChanges(Database& database, bool fresh, std::uint32_t now)
     stamp(content_.objects);
     stamp(content_.dishes);
     stamp(content_.goals);
-    stamp(content_.collections);
-    stamp(content_.badges);
+    stamp(content_.collectibles);
+    stamp(content_.achievements);
     stamp(content_.gifts);
 }
 

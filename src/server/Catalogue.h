@@ -11,13 +11,13 @@ namespace simmer::server {
 /// The content that is served, and when each of its rows last changed.
 class Catalogue {
 public:
-    explicit Catalogue(Content content) : content_(std::move(content)) {}
+    explicit Catalogue(content::Content content) : content_(std::move(content)) {}
 
     /// Compares every row with the database's copy and stamps those that differ with `now`. In a `fresh` database the
     /// rows count as older than the caches in the game's package.
     void stampChanges(Database& database, bool fresh, std::uint32_t now);
 
-    const Content& content() const { return content_; }
+    const content::Content& content() const { return content_; }
 
     template <class List>
     List changedSince(const List& all, std::uint32_t since) const
@@ -33,7 +33,7 @@ public:
 private:
     void stampRow(Database& database, const ServerMessage& row, std::uint32_t id, std::uint32_t time);
 
-    Content content_;
+    content::Content content_;
     /// By message type and id.
     std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> changeTimes_;
 };

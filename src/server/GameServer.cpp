@@ -55,7 +55,7 @@ ServerMessage dispatch(Request request, const ServerMessage& message)
 } // namespace
 
 struct GameServer::State {
-    State(const std::filesystem::path& file, Content content) : database(file), catalogue(std::move(content)) {}
+    State(const std::filesystem::path& file, content::Content content) : database(file), catalogue(std::move(content)) {}
 
     /// Returns what went wrong, if anything.
     std::optional<std::string> prepare()
@@ -69,7 +69,7 @@ struct GameServer::State {
         database.begin();
         const bool fresh = createTablesIfEmpty(database);
         if (fresh) {
-            for (const Bytes& house : catalogue.content().houseRestaurants)
+            for (const content::Restaurant& house : catalogue.content().houses)
                 createPlayer(database, house, true, serverClock());
         }
         catalogue.stampChanges(database, fresh, serverClock());
@@ -100,7 +100,7 @@ GameServer::GameServer(std::unique_ptr<State> state) : state_(std::move(state)) 
 
 GameServer::~GameServer() = default;
 
-GameServer::Opened GameServer::open(const std::filesystem::path& database, Content content)
+GameServer::Opened GameServer::open(const std::filesystem::path& database, content::Content content)
 {
     auto state = std::make_unique<State>(database, std::move(content));
     if (const auto problem = state->prepare())
@@ -110,9 +110,10 @@ GameServer::Opened GameServer::open(const std::filesystem::path& database, Conte
 
 GameServer::Opened GameServer::open(const std::filesystem::path& database)
 {
-    std::string error;
-    auto content = loadContent(packageFolder() / "content", error);
-    return content ? open(database, std::move(*content)) : Opened{nullptr, error};
+    content::LoadResult loaded = content::load(packageFolder() / "content");
+    if (!loaded.content)
+        return {nullptr, fmt::format("Cannot use the game's content:\n{}", fmt::join(loaded.problems, "\n"))};
+    return open(database, std::move(*loaded.content));
 }
 
 Bytes GameServer::handle(ByteView request)

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace simmer {
+namespace simmer::content {
 struct Content;
 }
 
@@ -27,7 +27,7 @@ public:
 
     /// Creates the database if there is none; an empty path keeps it in memory. One that is damaged or from a newer
     /// version is refused and left as it is.
-    static Opened open(const std::filesystem::path& database, Content content);
+    static Opened open(const std::filesystem::path& database, content::Content content);
     /// The same with the content of the game's package.
     static Opened open(const std::filesystem::path& database);
     ~GameServer();

@@ -27,19 +27,6 @@ std::string unusedChefID(Database& database)
     return chefID;
 }
 
-Bytes withIdentity(const Bytes& record, PlayerID player, const std::string& chefID)
-{
-    DataBuffer input(record);
-    PlayerRecordHeader header = PlayerRecordHeader::read(input);
-    header.playerID = player;
-    header.chefID = chefID;
-
-    DataBuffer output;
-    header.write(output);
-    output.writeBytes(input.unread());
-    return std::move(output).takeData();
-}
-
 std::string nameForCard(std::string_view name)
 {
     return std::string(cutAtCharacter(validUtf8(name), kLongestName));
@@ -47,12 +34,12 @@ std::string nameForCard(std::string_view name)
 
 } // namespace
 
-PlayerID createPlayer(Database& database, const Bytes& restaurant, bool house, std::uint32_t now)
+PlayerID createPlayer(Database& database, const content::Restaurant& restaurant, bool house, std::uint32_t now)
 {
     const std::string chefID = unusedChefID(database);
     const PlayerID player =
         database.insert("INSERT INTO players (chef_id, house, visible) VALUES (?1, ?2, ?2)", chefID, house);
-    storeRecord(database, player, withIdentity(restaurant, player, chefID), now);
+    storeRecord(database, player, restaurant.record(player, chefID), now);
     return player;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Content.h"
 #include "protocol/messages/PlayerMessages.h"
 #include "server/Database.h"
 
@@ -14,8 +15,8 @@ struct PlayerFacts {
     bool house = false;
 };
 
-/// Adds a player whose record is `restaurant` under a new id and chef id. Only a house starts out visible.
-PlayerID createPlayer(Database& database, const Bytes& restaurant, bool house, std::uint32_t now);
+/// Adds a player who owns `restaurant`, under a new id and chef id. Only a house starts out visible.
+PlayerID createPlayer(Database& database, const content::Restaurant& restaurant, bool house, std::uint32_t now);
 /// Returns the new session's id, which is never 0.
 std::uint32_t createSession(Database& database, PlayerID player);
 

@@ -21,8 +21,7 @@ ServerMessage answer(const Request& request, const SyncTimeMessage&)
 
 ServerMessage answer(const Request& request, const CreateSessionMessage&)
 {
-    const Bytes& restaurant = request.catalogue.content().startingRestaurant;
-    const PlayerID player = createPlayer(request.database, restaurant, false, request.now);
+    const PlayerID player = createPlayer(request.database, request.catalogue.content().start, false, request.now);
     return NewSessionMessage{createSession(request.database, player)};
 }
 

@@ -19,12 +19,12 @@ ServerMessage answer(const Request& request, const GetGoalsMessage& message)
 
 ServerMessage answer(const Request& request, const GetCollectiblesMessage& message)
 {
-    return request.catalogue.changedSince(request.catalogue.content().collections, message.since);
+    return request.catalogue.changedSince(request.catalogue.content().collectibles, message.since);
 }
 
 ServerMessage answer(const Request& request, const GetAchievementsMessage& message)
 {
-    return request.catalogue.changedSince(request.catalogue.content().badges, message.since);
+    return request.catalogue.changedSince(request.catalogue.content().achievements, message.since);
 }
 
 ServerMessage answer(const Request& request, const GetGiftsMessage& message)
@@ -39,7 +39,7 @@ ServerMessage answer(const Request& request, const GetDailyBonuses&)
 
 ServerMessage answer(const Request& request, const GetExpandPrices&)
 {
-    return request.catalogue.content().expansions;
+    return request.catalogue.content().expandPrices;
 }
 
 ServerMessage answer(const Request& request, const GetGameBalance&)
@@ -55,12 +55,9 @@ ServerMessage answer(const Request& request, const GetLevelExperienceMessage&)
 // Once a day, because every delivery resets the goal and lets it pay again.
 ServerMessage answer(const Request& request, const GetDailyDish&)
 {
-    const Content& content = request.catalogue.content();
-    const GoalMessage* goal = findRow(content.goals, content.dailyGoalID);
-    const bool due = goal && request.database.run("UPDATE players SET daily_goal_day = ?2 "
-                                                  "WHERE id = ?1 AND daily_goal_day IS NOT ?2",
-                                                  request.player, request.today()) > 0;
-    return due ? GoalsMessage{{*goal}} : GoalsMessage{};
+    const int due = request.database.run(
+        "UPDATE players SET daily_goal_day = ?2 WHERE id = ?1 AND daily_goal_day IS NOT ?2", request.player, request.today());
+    return due > 0 ? GoalsMessage{{request.catalogue.content().dailyGoal}} : GoalsMessage{};
 }
 
 } // namespace simmer::server

@@ -1,0 +1,235 @@
+#include "Client.h"
+#include "base/Clock.h"
+#include "protocol/wire/Digests.h"
+
+namespace simmer::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using Invite = InviteNeighborResultType;
+
+class Social : public ServerTest {
+protected:
+    static RequestResult resolve(const Client& who, std::uint32_t entry, InviteResolution resolution)
+    {
+        return who.ask<ProcessInviteResultMessage>(ProcessInviteMessage{entry, resolution}).result;
+    }
+
+    static std::vector<ServerMessage> news(const Client& who) { return who.ask<NewsMessage>(GetNewsMessage{}).news; }
+
+    static int starsLeft(const Client& who, std::uint32_t visited)
+    {
+        return who.ask<AvailableStars>(GetAvailableStars{visited}).stars;
+    }
+
+    static SendGiftResult give(const Client& who, std::uint32_t recipient, std::uint32_t gift, bool made = false)
+    {
+        return who.ask<SendGiftResultMessage>(SendGiftMessage{recipient, gift, made}).result;
+    }
+
+    static ConnectFacebookResult link(const Client& who, const char* account)
+    {
+        return who.ask<ConnectFacebookResultMessage>(ConnectFacebookMessage{hashAccountID(account), "Name"}).result;
+    }
+
+    std::uint32_t catalogueGift() const { return content.gifts.items.front().entryID; }
+};
+
+TEST_F(Social, AnInvitationIsAcceptedOrDeclinedOnlyByItsRecipient)
+{
+    const Client ann = newPlayer(), bob = newPlayer();
+    EXPECT_EQ(ann.invite(999), Invite::NoSuchPlayer);
+    EXPECT_EQ(ann.invite(ann.id), Invite::NoSuchPlayer);
+    EXPECT_EQ(ann.invite(bob.id), Invite::Invited);
+    EXPECT_EQ(ann.invite(bob.id), Invite::AlreadyPending);
+    EXPECT_EQ(ann.neighbors(), 0u);
+
+    const std::uint32_t first = bob.save().friends.at(0).entryID;
+    EXPECT_EQ(ann.invite(bob.id), Invite::AlreadyNeighbors);
+    EXPECT_EQ(resolve(ann, first, InviteResolution::Decline), kFailed);
+    EXPECT_EQ(resolve(bob, first, InviteResolution{3}), kFailed);
+    EXPECT_EQ(ann.neighbors(), 1u);
+    EXPECT_EQ(resolve(bob, first, InviteResolution::Decline), kDone);
+    EXPECT_EQ(resolve(bob, first, InviteResolution::Decline), kDone);
+    EXPECT_EQ(resolve(bob, first, InviteResolution::Accept), kFailed);
+    EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
+
+    // From the news, before any save has delivered it.
+    EXPECT_EQ(ann.invite(bob.id), Invite::Invited);
+    const std::uint32_t second = news(bob).at(0).as<FriendNotificationMessage>()->entryID;
+    EXPECT_EQ(resolve(bob, second, InviteResolution::Accept), kDone);
+    EXPECT_EQ(resolve(bob, second, InviteResolution::Accept), kDone);
+    EXPECT_EQ(bob.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{ann.id}).result, FriendStatus::Neighbor);
+    EXPECT_THAT(bob.save().friends, IsEmpty());
+    EXPECT_THAT(news(bob), IsEmpty());
+
+    EXPECT_EQ(ann.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{bob.id}).result, kDone);
+    EXPECT_EQ(ann.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{bob.id}).result, kFailed);
+    EXPECT_EQ(resolve(bob, second, InviteResolution::Accept), kFailed);
+    EXPECT_EQ(bob.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{ann.id}).result, FriendStatus::Stranger);
+}
+
+TEST_F(Social, NeighborsAndPostsComeInPages)
+{
+    const Client ann = newPlayer();
+    std::uint32_t last = 0;
+    for (int i = 0; i < 12; ++i) {
+        const Client other = newPlayer();
+        befriend(ann, other);
+        other.send(PostWallMessage{ann.id, std::to_string(i)});
+        last = other.id;
+    }
+    const auto neighbors = ann.ask<NeighborsMessage>(GetNeighborsMessage{1});
+    EXPECT_EQ(neighbors.total, 12u);
+    ASSERT_EQ(neighbors.players.size(), 2u);
+    EXPECT_EQ(neighbors.players[1].player.playerID, last);
+    EXPECT_EQ(neighbors.players[1].friendsSince, kNoon);
+    EXPECT_THAT(ann.ask<NeighborsMessage>(GetNeighborsMessage{0x80000000}).players, IsEmpty());
+
+    const auto wall = ann.ask<WallMessage>(GetWallMessage{ann.id, 1});
+    EXPECT_EQ(wall.total, 12u);
+    ASSERT_EQ(wall.posts.size(), 2u);
+    EXPECT_EQ(wall.posts[0].text + wall.posts[1].text, "10");
+
+    for (const PostWallMessage& bad : {PostWallMessage{ann.id, ""}, {ann.id, std::string(2001, 'a')}, {999, "hi"}})
+        EXPECT_EQ(ann.ask<PostWallResultMessage>(bad).result, kFailed);
+}
+
+TEST_F(Social, StarsAndTipsAreCappedByTheDaysAllowance)
+{
+    const Client ann = newPlayer(), bob = newPlayer();
+    EXPECT_EQ(starsLeft(ann, ann.id) + starsLeft(ann, 999), 0);
+    ann.send(LeftTipsAndStarsMessage{.playerID = ann.id, .tips = 1, .stars = 1});
+    EXPECT_THAT(ann.save().tips, IsEmpty());
+
+    ann.send(LeftTipsAndStarsMessage{.playerID = bob.id, .tips = 2, .stars = 0});
+    EXPECT_EQ(starsLeft(ann, bob.id), 5);
+    const auto result = ann.ask<LeftTipsAndStarsResultMessage>(LeftTipsAndStarsMessage{bob.id, 200, 200});
+    EXPECT_EQ(result.starsResult, kFailed);
+    EXPECT_EQ(starsLeft(ann, bob.id), 0);
+    EXPECT_EQ(bob.ask<UserStars>(GetUserStars{}).stars, 5u);
+    EXPECT_EQ(bob.ask<TipsMessage>(GetTipsMessage{bob.id}).tips.size(), 7u);
+    EXPECT_THAT(bob.save().tips, IsEmpty()) << "fetching them delivered them";
+
+    // Only what was reported is collected, and no more than 255 are reported.
+    for (int day = 0; day < 40; ++day) {
+        deviceClock::advance(kDay);
+        ann.send(LeftTipsAndStarsMessage{.playerID = bob.id, .stars = 7});
+    }
+    for (const std::uint32_t expected : {255, 25, 0}) {
+        bob.send(AcceptUserStars{});
+        bob.send(AcceptUserStars{});
+        EXPECT_EQ(bob.ask<UserStars>(GetUserStars{}).stars, expected);
+    }
+}
+
+TEST_F(Social, AGiftADayWhichIsUsedOrDeclinedForGood)
+{
+    content.gifts.items.back().hidden = true;
+    restart();
+    const Client ann = newPlayer(), bob = newPlayer();
+    EXPECT_EQ(give(ann, bob.id, catalogueGift()), SendGiftResult::Failed) << "not neighbours";
+    befriend(ann, bob);
+    EXPECT_EQ(give(ann, bob.id, 9999), SendGiftResult::Failed);
+    EXPECT_EQ(give(ann, bob.id, content.gifts.items.back().entryID), SendGiftResult::Failed);
+
+    for (int day = 0; day < 2; ++day) {
+        deviceClock::advance(kDay);
+        EXPECT_EQ(ann.ask<CanSendGiftMessage>(CheckCanSendGiftMessage{bob.id}).result, CanSendGiftResult::Yes);
+        EXPECT_EQ(give(ann, bob.id, catalogueGift()), SendGiftResult::Sent);
+        EXPECT_EQ(give(ann, bob.id, catalogueGift()), SendGiftResult::AlreadySentToday);
+        EXPECT_FALSE(ann.ask<NeighborsMessage>(GetNeighborsMessage{}).players.at(0).canReceiveGifts);
+    }
+
+    const auto gifts = bob.ask<UserGiftsMessage>(GetUserGiftsMessage{}).gifts;
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_FALSE(gifts[0].accepted);
+    EXPECT_EQ(news(bob).at(0).as<GiftNotificationMessage>()->entryID, gifts[1].entryID) << "newest first";
+    const auto use = [&](const Client& who, int i) { return who.ask<UseGiftResultMessage>(UseGiftMessage{gifts[i].entryID}).result; };
+    const auto decline = [&](const Client& who, int i) {
+        return who.ask<DeclineGiftResultMessage>(DeclineGiftMessage{gifts[i].entryID}).result;
+    };
+    const std::vector results{use(ann, 0),     decline(ann, 0), use(bob, 0),     use(bob, 0),
+                              decline(bob, 0), decline(bob, 1), decline(bob, 1), use(bob, 1)};
+    EXPECT_THAT(results, ElementsAre(kFailed, kFailed, kDone, kDone, kFailed, kDone, kDone, kFailed));
+    EXPECT_THAT(bob.ask<UserGiftsMessage>(GetUserGiftsMessage{}).gifts, IsEmpty());
+    EXPECT_THAT(bob.save().gifts, IsEmpty());
+}
+
+TEST_F(Social, AMadeGiftIsItsMakersToSendOnce)
+{
+    const Client ann = newPlayer(), bob = newPlayer();
+    befriend(ann, bob);
+    const std::uint32_t dish = content.dishes.items.front().entryID;
+    constexpr auto kPlates = CustomGiftType::Plates;
+    for (const AddCustomGiftMessage& bad :
+         {AddCustomGiftMessage{kPlates, dish, 0}, {kPlates, dish, ~0u}, {kPlates, 9999, 5}, {CustomGiftType{2}, dish, 5}})
+        EXPECT_EQ(ann.ask<AddCustomGiftResultMessage>(bad).result, AddCustomGiftResult::NotMade);
+    EXPECT_EQ(ann.ask<AddCustomGiftResultMessage>(AddCustomGiftMessage{kPlates, dish, 5}).result, AddCustomGiftResult::Made);
+
+    const auto made = ann.ask<GiftsMessage>(GetCustomGiftsMessage{}).items;
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(give(bob, ann.id, made[0].entryID, true), SendGiftResult::Failed);
+    EXPECT_EQ(give(ann, 999, made[0].entryID, true), SendGiftResult::Failed);
+    EXPECT_EQ(give(ann, bob.id, made[0].entryID, true), SendGiftResult::Sent);
+    EXPECT_THAT(ann.ask<GiftsMessage>(GetCustomGiftsMessage{}).items, IsEmpty());
+
+    const auto gift = bob.save().gifts.at(0);
+    EXPECT_EQ(std::tuple(gift.giftID, gift.type, gift.amount), std::tuple(dish, 1, 5u));
+}
+
+TEST_F(Social, AnAccountCarriesItsRestaurantToAnotherDevice)
+{
+    const Client ann = newPlayer(), tablet = newPlayer();
+    EXPECT_EQ(link(ann, "ann"), ConnectFacebookResult::Linked);
+    EXPECT_EQ(link(ann, "ann"), ConnectFacebookResult::BelongsToPlayer);
+    EXPECT_EQ(link(tablet, "ann"), ConnectFacebookResult::BelongsToPlayer);
+    EXPECT_EQ(tablet.load(), ann.record());
+    EXPECT_EQ(tablet.errorOf(tablet.saveMessage()), ErrorInvalidReply) << "a late save of the restaurant it had";
+}
+
+TEST_F(Social, AnInvitedFriendWhoJoinsIsAnnouncedOnce)
+{
+    const Client ann = newPlayer(), bob = newPlayer(), child = newPlayer(false);
+    const auto invite = [&](std::vector<std::string> accounts) {
+        return ann.ask<RegisterFBInviteResultMessage>(RegisterFBInviteMessage{accounts}).outcomes;
+    };
+    EXPECT_THAT(invite({"bob", "child", "ann", "bob"}),
+                ElementsAre(Pair("bob", FBInviteOutcome::Invited), testing::_, testing::_,
+                            Pair("bob", FBInviteOutcome::AlreadyInvited)));
+    link(ann, "ann");
+    link(bob, "bob");
+    link(child, "child");
+    EXPECT_THAT(invite({"bob"}), ElementsAre(Pair("bob", FBInviteOutcome::AlreadyFriends)));
+
+    const auto found = ann.ask<FindFriendsResultMessage>(FindFriendsMessage{{"ann", "bob", "bob", "child", "x"}}).friends;
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].playerID, bob.id);
+
+    const UpdatesMessage updates = ann.save();
+    ASSERT_EQ(updates.fbFriends.size(), 1u);
+    EXPECT_EQ(updates.fbFriends[0].sender.playerID, bob.id);
+    EXPECT_EQ(updates.friendsAmount, 1u);
+    EXPECT_THAT(ann.save().fbFriends, IsEmpty());
+    EXPECT_EQ(ann.errorOf(RegisterFBInviteMessage{std::vector<std::string>(201)}), ErrorInvalidReply);
+}
+
+TEST_F(Social, APlayerAloneHasTheHouses)
+{
+    restart();
+    const Client ann = newPlayer();
+    EXPECT_EQ(ann.ask<CommunityMessage>(GetCommunityMessage{}).players.size(), content.houses.size());
+    EXPECT_EQ(ann.invite(kHouse), Invite::Invited);
+    EXPECT_EQ(give(ann, kHouse, catalogueGift()), SendGiftResult::Sent);
+    EXPECT_EQ(ann.ask<PostWallResultMessage>(PostWallMessage{kHouse, "hi"}).result, kDone);
+
+    ann.send(LeftTipsAndStarsMessage{kHouse, 2, 2});
+    EXPECT_EQ(ann.ask<AdditionalDataMessage>(GetAdditionalDataMessage{kHouse}).tips.size(), 2u);
+    deviceClock::advance(kDay);
+    EXPECT_THAT(ann.ask<AdditionalDataMessage>(GetAdditionalDataMessage{kHouse}).tips, IsEmpty());
+}
+
+} // namespace
+} // namespace simmer::test
