@@ -68,7 +68,8 @@ int serve(const std::filesystem::path& database, const std::string& listen)
         HttpFront::listen(address->host, address->port, std::bind_front(&GameServer::handle, opened.server.get()),
                           packageFolder() / "Screens/Retina/Cache");
     if (!front)
-        return fail(fmt::format("Cannot listen on {}: the port is taken, or the address is not this machine's.", listen));
+        return fail(
+            fmt::format("Cannot listen on {}: the port is taken, or the address is not this machine's.", listen));
     fmt::print("Listening on {}\n", front->address());
     std::fflush(stdout);
 

@@ -1,18 +1,14 @@
 #include "server/Catalogue.h"
 
+#include "protocol/messages/CatalogueCache.h"
+
 namespace simmer::server {
-namespace {
-
-/// What a game asks with while it has only the caches of its package.
-constexpr std::uint32_t kBundleStamp = 1470135380;
-
-} // namespace
 
 void Catalogue::stampChanges(Database& database, bool fresh, std::uint32_t now)
 {
     const auto stamp = [&](const auto& list) {
         for (const auto& row : list.items)
-            stampRow(database, row, row.entryID, fresh ? kBundleStamp - 1 : now);
+            stampRow(database, row, row.entryID, fresh ? catalogueCache::kBundleStamp - 1 : now);
     };
     stamp(content_.objects);
     stamp(content_.dishes);

@@ -67,7 +67,8 @@ public:
     /// Returns how many rows it changed.
     int run(Sql sql, const auto&... parameters)
     {
-        forEach(sql, [](Row) {}, parameters...);
+        forEach(
+            sql, [](Row) {}, parameters...);
         return changedRows();
     }
 
@@ -83,7 +84,8 @@ public:
     std::vector<T> list(Sql sql, auto fill, const auto&... parameters)
     {
         std::vector<T> entries;
-        forEach(sql, [&](Row row) { fill(row, entries.emplace_back()); }, parameters...);
+        forEach(
+            sql, [&](Row row) { fill(row, entries.emplace_back()); }, parameters...);
         return entries;
     }
 
@@ -92,7 +94,8 @@ public:
     std::optional<T> first(Sql sql, auto fill, const auto&... parameters)
     {
         std::optional<T> found;
-        forEach(sql, [&](Row row) { fill(row, found.emplace()); }, parameters...);
+        forEach(
+            sql, [&](Row row) { fill(row, found.emplace()); }, parameters...);
         return found;
     }
 
@@ -100,7 +103,8 @@ public:
     template <class T = std::uint32_t>
     std::optional<T> value(Sql sql, const auto&... parameters)
     {
-        return first<T>(sql, [](Row row, T& value) { row.read(value); }, parameters...);
+        return first<T>(
+            sql, [](Row row, T& value) { row.read(value); }, parameters...);
     }
 
     bool exists(Sql sql, const auto&... parameters) { return value(sql, parameters...).has_value(); }

@@ -55,7 +55,8 @@ ServerMessage dispatch(Request request, const ServerMessage& message)
 } // namespace
 
 struct GameServer::State {
-    State(const std::filesystem::path& file, content::Content content) : database(file), catalogue(std::move(content)) {}
+    State(const std::filesystem::path& file, content::Content content) : database(file), catalogue(std::move(content))
+    {}
 
     /// Returns what went wrong, if anything.
     std::optional<std::string> prepare()

@@ -113,8 +113,9 @@ void makeNeighbors(Database& database, PlayerID one, PlayerID other, std::uint32
 
 bool partNeighbors(Database& database, PlayerID one, PlayerID other)
 {
-    return database.run("DELETE FROM neighbors WHERE (player = ?1 AND neighbor = ?2) OR (player = ?2 AND neighbor = ?1)",
-                        one, other) > 0;
+    return database.run(
+               "DELETE FROM neighbors WHERE (player = ?1 AND neighbor = ?2) OR (player = ?2 AND neighbor = ?1)", one,
+               other) > 0;
 }
 
 } // namespace simmer::server

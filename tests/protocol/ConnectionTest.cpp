@@ -1,4 +1,3 @@
-#include "base/Log.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -7,6 +6,7 @@
 #include "protocol/ServerConnectionManager.h"
 #include "protocol/messages/PlayerMessages.h"
 #include "protocol/messages/SessionMessages.h"
+#include "support/LogRecorder.h"
 #include "support/RecordingHost.h"
 #include "support/Wire.h"
 
@@ -220,8 +220,7 @@ TEST_F(Queue, NothingStartsBesideAnExclusiveRequest)
 
 TEST_F(Queue, TriesAgainEveryThirtySecondsAndThenGivesUp)
 {
-    std::vector<std::string> lines;
-    setLogSink([&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+    LogRecorder log;
     queue.addRequest(GetPlayerMessage{1}, noting(false), noteFailure);
     frames(30, 1);
     EXPECT_THAT(sent(), ElementsAre(1));
@@ -235,8 +234,7 @@ TEST_F(Queue, TriesAgainEveryThirtySecondsAndThenGivesUp)
     answer(2);
     frames(60, 1);
     EXPECT_THAT(heard, ElementsAre("nothing", "failed"));
-    EXPECT_THAT(lines, ElementsAre("Requests rate: 60.00/m", "Requests rate: 3.87/m", "Requests rate: 2.95/m"));
-    setLogSink({});
+    EXPECT_THAT(log.take(), ElementsAre("Requests rate: 60.00/m", "Requests rate: 3.87/m", "Requests rate: 2.95/m"));
 }
 
 TEST_F(Queue, TakesALateAnswerAndIgnoresTheNext)

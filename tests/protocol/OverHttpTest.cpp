@@ -1,16 +1,16 @@
 #include "engine/Http.h"
+#include "engine/Image.h"
 #include "engine/Stage.h"
 #include "host/desktop/DesktopHost.h"
 #include "platform/GameCallbacks.h"
 #include "protocol/ServerConnectionManager.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/Folders.h"
+#include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include <future>
-#include <thread>
 
 namespace simmer::test {
 namespace {
@@ -23,20 +23,11 @@ class OverHttp : public testing::Test {
 protected:
     void serve(httplib::Server::Handler handler, int timeoutSeconds = 60)
     {
-        web.Post("/api.php", handler).Get(".*", handler).set_keep_alive_max_count(1);
-        site = fmt::format("http://127.0.0.1:{}", web.bind_to_any_port("127.0.0.1"));
-        listener = std::thread([this] { web.listen_after_bind(); });
-        while (!web.is_running())
-            std::this_thread::yield();
-        host.emplace(DesktopOptions{.dataFolder = folder.path(), .serverUrl = site + "/api.php", .timeoutSeconds = timeoutSeconds},
+        web.emplace([&](httplib::Server& routes) { routes.Post("/api.php", handler).Get(".*", handler); });
+        host.emplace(DesktopOptions{.dataFolder = folder.path(),
+                                    .serverUrl = web->url("/api.php"),
+                                    .timeoutSeconds = timeoutSeconds},
                      gameCallbacks());
-    }
-
-    void TearDown() override
-    {
-        web.stop();
-        if (listener.joinable())
-            listener.join();
     }
 
     static void deliverAnswers()
@@ -58,9 +49,7 @@ protected:
     }
 
     TempFolder folder;
-    httplib::Server web;
-    std::thread listener;
-    std::string site;
+    std::optional<LoopbackServer> web;
     std::optional<DesktopHost> host;
     ServerConnection& connection = ServerConnection::sharedConnection();
 };
@@ -76,7 +65,7 @@ TEST_F(OverHttp, PostsTheRawEnvelopeAndIsToldOfARefusal)
     EXPECT_EQ(errorOf(CreateSessionMessage{}), 0);
     EXPECT_TRUE(connection.isSessionCreated());
 
-    TearDown();
+    web.reset();
     EXPECT_EQ(errorOf(SyncTimeMessage{}), ErrorNoResponse);
 }
 
@@ -84,7 +73,8 @@ TEST_F(OverHttp, GarbageIsAnInvalidReply)
 {
     std::atomic<int> turn = 0;
     serve([&](Request, Response response) {
-        const std::pair<int, const char*> answers[] = {{200, "<html>Log in to use this network</html>"}, {200, ""}, {500, "API"}};
+        const std::pair<int, const char*> answers[] = {
+            {200, "<html>Log in to use this network</html>"}, {200, ""}, {500, "API"}};
         std::tie(response.status, response.body) = answers[turn++];
     });
     for (int i = 0; i < 3; ++i)
@@ -120,14 +110,14 @@ TEST_F(OverHttp, PicturesFollowRedirectsOnlyOnTheWebAndStopPastTheLimit)
     });
     const auto loads = [&](const char* path) {
         std::optional<bool> loaded;
-        connection.loadImage(site + path, [&](Sprite* picture) { loaded = picture != nullptr; });
+        connection.loadImage(web->url(path), [&](Sprite* picture) { loaded = picture != nullptr; });
         deliverAnswers();
         return loaded;
     };
     EXPECT_EQ(loads("/moved"), true);
     EXPECT_EQ(loads("/local"), false);
     EXPECT_EQ(loads("/endless"), false);
-    TearDown();
+    web.reset();
     EXPECT_LT(streamed, kPlenty);
 }
 

@@ -1,9 +1,9 @@
+#include "support/Wire.h"
 #include "base/BuildSettings.h"
-#include "base/Log.h"
 #include "protocol/wire/Cipher.h"
 #include "protocol/wire/Digests.h"
 #include "protocol/wire/MessageContainer.h"
-#include "support/Wire.h"
+#include "support/LogRecorder.h"
 
 #include <gmock/gmock.h>
 
@@ -68,8 +68,8 @@ TEST(DataBuffer, TextEndsAtAZeroByteOrBetweenCharactersWhenTooLong)
 TEST(DataBuffer, SeeksAreClampedAndNeverWrap)
 {
     using Limits = std::numeric_limits<std::int64_t>;
-    const std::pair<std::int64_t, std::size_t> cases[] = {{-3, 1},          {-5, 0},           {3, 7},
-                                                          {0xFFFFFFFF, 10}, {Limits::max(), 10}, {Limits::min(), 0}};
+    const std::pair<std::int64_t, std::size_t> cases[] = {
+        {-3, 1}, {-5, 0}, {3, 7}, {0xFFFFFFFF, 10}, {Limits::max(), 10}, {Limits::min(), 0}};
     DataBuffer buffer(Bytes(10));
     for (const auto& [distance, position] : cases) {
         buffer.seekTo(4);
@@ -158,8 +158,7 @@ TEST(Envelope, ReadsEveryLayout)
 
 TEST(Envelope, RefusesDamage)
 {
-    std::vector<std::string> lines;
-    setLogSink([&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+    LogRecorder log;
     const auto refused = [](const Bytes& bytes) {
         const MessageContainer envelope{DataBuffer(bytes)};
         return envelope.isError() && !envelope.isValid();
@@ -171,14 +170,13 @@ TEST(Envelope, RefusesDamage)
     bytes.back() ^= 1;
     bytes.push_back(0);
     EXPECT_TRUE(refused(bytes));
-    EXPECT_THAT(lines, testing::ElementsAre("Wrong allocation found!"));
+    EXPECT_THAT(log.take(), testing::ElementsAre("Wrong allocation found!"));
 
     // All zeros, so that what is missing would read the same as what is there.
     for (bytes = wire("<API> 1E #0 #0 #0 '' '' 00 00 00"); !bytes.empty(); bytes.pop_back())
         EXPECT_TRUE(refused(bytes)) << hex(bytes);
     EXPECT_TRUE(refused({}));
     EXPECT_TRUE(refused(wire("<API> 1E #0 #0 #0 ~200 '' #0")));
-    setLogSink({});
 }
 
 } // namespace

@@ -44,7 +44,8 @@ TEST_F(Http, TwoPlayersBecomeNeighborsAndHearOfEverythingOnceAcrossRestarts)
     bob.header.level = 9;
     ann.save();
     bob.save();
-    const auto invited = ann.ask<InviteNeighborResultMessage>(InviteNeighborMessage{InviteNeighborType::ByChefID, bob.header.chefID});
+    const auto invited =
+        ann.ask<InviteNeighborResultMessage>(InviteNeighborMessage{InviteNeighborType::ByChefID, bob.header.chefID});
     EXPECT_EQ(invited.result, InviteNeighborResultType::Invited);
     EXPECT_EQ(invited.playerID, bob.id);
 

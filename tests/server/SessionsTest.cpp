@@ -59,13 +59,15 @@ TEST_F(Sessions, BadRequestsGetAnErrorAndChangeNothing)
     const ServerMessage bobs = SetPlayerMessage{bob.record()};
 
     const auto inEnvelope = [&](const Bytes& body) { return envelopeOf(DataBuffer(body), ann.session); };
-    const auto saveOf = [&](std::vector<ServerMessage> items) { return inEnvelope(packed(ConsolidatedSaveMessage{{items}})); };
+    const auto saveOf = [&](std::vector<ServerMessage> items) {
+        return inEnvelope(packed(ConsolidatedSaveMessage{{items}}));
+    };
     int row = 0;
-    for (const Bytes& request : {Bytes(), damaged, inEnvelope(cutShort), inEnvelope(packed(huge)), inEnvelope(wire("14")),
-                                 inEnvelope(packed(NewSessionMessage{1})), saveOf({}), saveOf({save.messages.front()}),
-                                 saveOf({bobs}), saveOf({bobs, save.messages.back()}), saveOf({SyncTimeMessage{}}),
-                                 inEnvelope(packed(GetPlayerMessage{999})), inEnvelope(packed(GetTipsMessage{bob.id})),
-                                 inEnvelope(packed(ConnectFacebookMessage{"", "Ann"}))}) {
+    for (const Bytes& request :
+         {Bytes(), damaged, inEnvelope(cutShort), inEnvelope(packed(huge)), inEnvelope(wire("14")),
+          inEnvelope(packed(NewSessionMessage{1})), saveOf({}), saveOf({save.messages.front()}), saveOf({bobs}),
+          saveOf({bobs, save.messages.back()}), saveOf({SyncTimeMessage{}}), inEnvelope(packed(GetPlayerMessage{999})),
+          inEnvelope(packed(GetTipsMessage{bob.id})), inEnvelope(packed(ConnectFacebookMessage{"", "Ann"}))}) {
         const ServerMessage reply = opened(core->handle(request));
         ASSERT_TRUE(messageAs<ErrorMessage>(reply)) << row;
         EXPECT_EQ(messageAs<ErrorMessage>(reply)->type, ErrorInvalidReply) << row++;

@@ -147,7 +147,9 @@ TEST_F(Social, AGiftADayWhichIsUsedOrDeclinedForGood)
     ASSERT_EQ(gifts.size(), 2u);
     EXPECT_FALSE(gifts[0].accepted);
     EXPECT_EQ(news(bob).at(0).as<GiftNotificationMessage>()->entryID, gifts[1].entryID) << "newest first";
-    const auto use = [&](const Client& who, int i) { return who.ask<UseGiftResultMessage>(UseGiftMessage{gifts[i].entryID}).result; };
+    const auto use = [&](const Client& who, int i) {
+        return who.ask<UseGiftResultMessage>(UseGiftMessage{gifts[i].entryID}).result;
+    };
     const auto decline = [&](const Client& who, int i) {
         return who.ask<DeclineGiftResultMessage>(DeclineGiftMessage{gifts[i].entryID}).result;
     };
@@ -164,10 +166,13 @@ TEST_F(Social, AMadeGiftIsItsMakersToSendOnce)
     befriend(ann, bob);
     const std::uint32_t dish = content.dishes.items.front().entryID;
     constexpr auto kPlates = CustomGiftType::Plates;
-    for (const AddCustomGiftMessage& bad :
-         {AddCustomGiftMessage{kPlates, dish, 0}, {kPlates, dish, ~0u}, {kPlates, 9999, 5}, {CustomGiftType{2}, dish, 5}})
+    for (const AddCustomGiftMessage& bad : {AddCustomGiftMessage{kPlates, dish, 0},
+                                            {kPlates, dish, ~0u},
+                                            {kPlates, 9999, 5},
+                                            {CustomGiftType{2}, dish, 5}})
         EXPECT_EQ(ann.ask<AddCustomGiftResultMessage>(bad).result, AddCustomGiftResult::NotMade);
-    EXPECT_EQ(ann.ask<AddCustomGiftResultMessage>(AddCustomGiftMessage{kPlates, dish, 5}).result, AddCustomGiftResult::Made);
+    EXPECT_EQ(ann.ask<AddCustomGiftResultMessage>(AddCustomGiftMessage{kPlates, dish, 5}).result,
+              AddCustomGiftResult::Made);
 
     const auto made = ann.ask<GiftsMessage>(GetCustomGiftsMessage{}).items;
     ASSERT_EQ(made.size(), 1u);
@@ -204,7 +209,8 @@ TEST_F(Social, AnInvitedFriendWhoJoinsIsAnnouncedOnce)
     link(child, "child");
     EXPECT_THAT(invite({"bob"}), ElementsAre(Pair("bob", FBInviteOutcome::AlreadyFriends)));
 
-    const auto found = ann.ask<FindFriendsResultMessage>(FindFriendsMessage{{"ann", "bob", "bob", "child", "x"}}).friends;
+    const auto found =
+        ann.ask<FindFriendsResultMessage>(FindFriendsMessage{{"ann", "bob", "bob", "child", "x"}}).friends;
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].playerID, bob.id);
 

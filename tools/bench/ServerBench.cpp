@@ -96,7 +96,8 @@ int saveDirectly(std::deque<SavingPlayer>& players, Database& database)
 void compareSaving(benchmark::State& state, const std::filesystem::path& folder, const content::Content& content)
 {
     const auto [core, error] = GameServer::open(folder / "server.db", content);
-    const auto front = core ? HttpFront::listen("127.0.0.1", 0, std::bind_front(&GameServer::handle, core.get()), {}) : nullptr;
+    const auto front =
+        core ? HttpFront::listen("127.0.0.1", 0, std::bind_front(&GameServer::handle, core.get()), {}) : nullptr;
     if (!front)
         return state.SkipWithError("the server did not start");
 
@@ -120,7 +121,8 @@ void compareSaving(benchmark::State& state, const std::filesystem::path& folder,
         direct += Clock::now() - middle;
     }
     state.counters["errors"] = errors;
-    state.counters["saves_per_second"] = static_cast<double>(state.iterations()) * kPlayers * kSavesEach / served.count();
+    state.counters["saves_per_second"] =
+        static_cast<double>(state.iterations()) * kPlayers * kSavesEach / served.count();
     state.counters["share_of_sqlite_rate"] = direct / served;
 }
 

@@ -7,6 +7,9 @@ namespace simmer {
 
 namespace {
 
+// The game takes no larger one.
+constexpr std::size_t kLargestPicture = std::size_t{1} << 20;
+
 std::optional<ByteView> bodyOf(const http::Response& response)
 {
     return response.outcome == http::Outcome::Ok ? std::optional<ByteView>(response.body) : std::nullopt;
@@ -73,7 +76,7 @@ void DesktopNetwork::load(const std::string& url, int requestId)
         answers_.post(&HostCallbacks::sendLoadResponse, std::move(*picture), requestId);
         return;
     }
-    http::send({.url = url, .timeoutSeconds = options_.timeoutSeconds},
+    http::send({.url = url, .largestAnswer = kLargestPicture, .timeoutSeconds = options_.timeoutSeconds},
                whileAlive(this, [this, requestId](const http::Response& response) {
                    answers_.game().sendLoadResponse(bodyOf(response), requestId);
                }));

@@ -48,9 +48,8 @@ ServerMessage answer(const Request& request, const FindFriendsMessage& message)
     FindFriendsResultMessage reply;
     std::set<PlayerID> seen{request.player};
     for (const std::string& userID : message.userIDs) {
-        const auto player =
-            request.database.value("SELECT id FROM accounts JOIN players ON id = player WHERE hash = ? AND visible",
-                                   hashAccountID(userID));
+        const auto player = request.database.value(
+            "SELECT id FROM accounts JOIN players ON id = player WHERE hash = ? AND visible", hashAccountID(userID));
         if (player && seen.insert(*player).second)
             reply.friends.push_back(cardOf(request.database, *player));
     }

@@ -108,7 +108,10 @@ std::vector<GiftNotificationMessage> waitingGifts(const Request&);
 std::vector<GiftNotificationMessage> deliverGifts(const Request&);
 
 template <class T>
-concept Answered = requires(const Request& request, const T& message) { answer(request, message); };
+concept Answered = requires(const Request& request, const T& message)
+{
+    answer(request, message);
+};
 
 /// Notices from a query that begins with the columns entry id, time and sender. `readRest` gets any further ones.
 template <class Notice>

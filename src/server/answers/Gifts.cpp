@@ -58,9 +58,9 @@ RequestResult settleGift(const Request& request, std::uint32_t entryID, std::str
 
 std::vector<GiftNotificationMessage> listGifts(const Request& request, Sql sql)
 {
-    return listNotices<GiftNotificationMessage>(request, sql, request.player, [](Row row, GiftNotificationMessage& gift) {
-        row.read(gift.giftID, gift.type, gift.amount, gift.accepted);
-    });
+    return listNotices<GiftNotificationMessage>(
+        request, sql, request.player,
+        [](Row row, GiftNotificationMessage& gift) { row.read(gift.giftID, gift.type, gift.amount, gift.accepted); });
 }
 
 std::vector<GiftMessage> madeGifts(const Request& request)

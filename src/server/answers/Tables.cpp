@@ -55,8 +55,9 @@ ServerMessage answer(const Request& request, const GetLevelExperienceMessage&)
 // Once a day, because every delivery resets the goal and lets it pay again.
 ServerMessage answer(const Request& request, const GetDailyDish&)
 {
-    const int due = request.database.run(
-        "UPDATE players SET daily_goal_day = ?2 WHERE id = ?1 AND daily_goal_day IS NOT ?2", request.player, request.today());
+    const int due =
+        request.database.run("UPDATE players SET daily_goal_day = ?2 WHERE id = ?1 AND daily_goal_day IS NOT ?2",
+                             request.player, request.today());
     return due > 0 ? GoalsMessage{{request.catalogue.content().dailyGoal}} : GoalsMessage{};
 }
 

@@ -28,9 +28,9 @@ ServerMessage answer(const Request& request, const PostWallMessage& message)
     if (!owner || !owner->visible || message.text.empty() || message.text.size() > kLongestPost)
         return PostWallResultMessage{RequestResult::Failed};
     return PostWallResultMessage{
-        RequestResult::Done, request.database.insert("INSERT INTO posts (owner, author, time, text) VALUES (?, ?, ?, ?)",
-                                                     message.ownerID, request.player, request.now,
-                                                     validUtf8(message.text))};
+        RequestResult::Done,
+        request.database.insert("INSERT INTO posts (owner, author, time, text) VALUES (?, ?, ?, ?)", message.ownerID,
+                                request.player, request.now, validUtf8(message.text))};
 }
 
 ServerMessage answer(const Request& request, const DeleteWallMessage& message)
