@@ -25,9 +25,18 @@ def arrange(sizes):
     return corners, (width, bottom)
 
 
+def kept_box(image):
+    """The drawn part of a frame and one clear 1x pixel around it, on even pixels so that it halves exactly."""
+    left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 0, 0)
+    return (max(left // 2 * 2 - 2, 0), max(top // 2 * 2 - 2, 0),
+            min((right + 1) // 2 * 2 + 2, image.width), min((bottom + 1) // 2 * 2 + 2, image.height))
+
+
 def write(atlas, frames):
     """Emits both sets of an atlas from {frame name: path of its 2x picture}."""
-    images = {name: Image.open(path).convert("RGBA") for name, path in frames.items()}
+    sources = {name: Image.open(path).convert("RGBA") for name, path in frames.items()}
+    boxes = {name: kept_box(source) for name, source in sources.items()}
+    images = {name: source.crop(boxes[name]) for name, source in sources.items()}
     corners, size = arrange({name: image.size for name, image in images.items()})
     page = Image.new("RGBA", size)
     for name, (x, y) in corners.items():
@@ -37,8 +46,13 @@ def write(atlas, frames):
 
     for scale, folder in output.ART_SETS.items():
         def pair(values):
-            return "{%d,%d}" % tuple(value * scale // 2 for value in values)
+            return "{%g,%g}" % tuple(value * scale / 2 for value in values)
 
-        listed = {name: {"frame": "{%s,%s}" % (pair(corners[name]), pair(image.size)), "offset": "{0,0}",
-                         "sourceSize": pair(image.size)} for name, image in images.items()}
+        def describe(name):
+            (left, top, right, bottom), (width, height) = boxes[name], sources[name].size
+            return {"frame": "{%s,%s}" % (pair(corners[name]), pair(images[name].size)),
+                    "offset": pair(((left + right - width) / 2, (height - top - bottom) / 2)),
+                    "sourceSize": pair((width, height))}
+
+        listed = {name: describe(name) for name in images}
         output.emit(f"{folder}/{atlas}.plist", plistlib.dumps({"frames": listed}))

@@ -131,14 +131,6 @@ Action scaleTo(float seconds, float scaleX, float scaleY)
     });
 }
 
-Action rotateTo(float seconds, float degrees)
-{
-    return tween(seconds, [=](Node& node) {
-        const float shortWay = std::remainder(degrees - node.rotation(), 360.f);
-        return [=, &node](float t) { node.setRotation(degrees - shortWay * (1 - t)); };
-    });
-}
-
 Action rotateBy(float seconds, float degrees)
 {
     return tween(seconds, [=](Node& node) {
@@ -231,12 +223,6 @@ Action together(std::vector<Action> parts)
             }
         };
     });
-}
-
-Action repeat(Action action, int times)
-{
-    const double seconds = action.recipe().seconds * times;
-    return chain({std::move(action)}, times, seconds);
 }
 
 Action forever(Action action)

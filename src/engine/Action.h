@@ -24,17 +24,11 @@ private:
 using Easing = std::function<float(float)>;
 
 namespace ease {
-Easing in(float rate);
-Easing out(float rate);
-Easing inOut(float rate);
 Easing sineIn();
 Easing sineOut();
 Easing sineInOut();
-Easing backIn();
-Easing backOut();
 Easing elasticIn(float period = 0.3f);
 Easing elasticOut(float period = 0.3f);
-Easing bounceOut();
 } // namespace ease
 
 /// Actions are linear unless eased, start from the node's state when their turn comes, and first move on the next tick.
@@ -44,7 +38,6 @@ Action moveBy(float seconds, Vec2 offset);
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
-Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, std::uint8_t opacity);
 Action fadeIn(float seconds);
@@ -57,7 +50,6 @@ Action call(std::function<void()> function);
 Action removeSelf();
 Action sequence(std::vector<Action> steps);
 Action together(std::vector<Action> parts);
-Action repeat(Action action, int times);
 Action forever(Action action);
 Action eased(Easing easing, Action action);
 } // namespace act

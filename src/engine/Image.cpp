@@ -66,6 +66,15 @@ void startCodecs()
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+/// A surface on the image's own pixels.
+Surface viewOf(const Image& image)
+{
+    auto* pixels = const_cast<std::uint8_t*>(image.pixels.data());
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * kChannels,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 /// `write(surface, stream)` is one of the library's encoders. Empty on failure.
 template <class Write>
 Bytes encode(const Image& image, Write write)
@@ -73,10 +82,7 @@ Bytes encode(const Image& image, Write write)
     if (image.pixels.empty() || image.pixels.size() != byteCount(image.width, image.height))
         return {};
     startCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
-                                                             image.width, image.height, 32, image.width * kChannels,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = viewOf(image);
     Bytes encoded;
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &encoded;
@@ -127,14 +133,15 @@ std::optional<Image> Image::decode(ByteView bytes, int largestSide)
 
     startCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, pngSides ? "PNG" : "JPG"), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, pngSides ? "PNG" : "JPG"), SDL_FreeSurface);
     if (!surface || std::max(surface->w, surface->h) > largestSide)
         return std::nullopt;
-    // Rows of four-byte pixels have no padding.
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    return Image{surface->w, surface->h, Bytes(first, first + byteCount(surface->w, surface->h))};
+    // A plain copy converts any format, and leaves the pixels of a transparent colour clear.
+    Image image{surface->w, surface->h, Bytes(byteCount(surface->w, surface->h))};
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(surface.get(), nullptr, viewOf(image).get(), nullptr) != 0)
+        return std::nullopt;
+    return image;
 }
 
 Image Image::filled(int width, int height, Rgba color)

@@ -10,10 +10,10 @@ namespace {
 constexpr int kHalfOpaque = 128;
 
 /// Where the three slices begin and end along one side. Ends that do not fit share the length between them.
-std::array<float, 4> sliceEdges(float length, float first, float last)
+std::array<float, 4> sliceEdges(float length, float end)
 {
-    const float squeeze = first + last > length ? length / (first + last) : 1;
-    return {0, first * squeeze, length - last * squeeze, length};
+    end = std::min(end, length / 2);
+    return {0, end, length - end, length};
 }
 
 } // namespace
@@ -94,11 +94,6 @@ bool Sprite::isFlippedX() const
     return flippedX_;
 }
 
-void Sprite::setFlippedY(bool flipped)
-{
-    flippedY_ = flipped;
-}
-
 void Sprite::setBlend(Blend blend)
 {
     blend_ = blend;
@@ -111,9 +106,7 @@ void Sprite::setGreyed(bool greyed)
 
 Transform Sprite::mirror() const
 {
-    return {{flippedX_ ? -1.f : 1.f, 0},
-            {0, flippedY_ ? -1.f : 1.f},
-            {flippedX_ ? shown_.size.width : 0, flippedY_ ? shown_.size.height : 0}};
+    return flippedX_ ? Transform{{-1, 0}, {0, 1}, {shown_.size.width, 0}} : Transform{};
 }
 
 bool Sprite::isOpaqueAt(Vec2 local) const
@@ -131,7 +124,7 @@ bool Sprite::isOpaqueAt(Vec2 local) const
 
 void Sprite::draw(Canvas& canvas, const Transform& toCanvas) const
 {
-    const Transform placed = flippedX_ || flippedY_ ? toCanvas * mirror() : toCanvas;
+    const Transform placed = flippedX_ ? toCanvas * mirror() : toCanvas;
     if (greyed_)
         canvas.drawRegion(shown_.greyed(), placed, tint(), blend_);
     else
@@ -174,11 +167,6 @@ const Picture& NineSlice::picture() const
     return picture_;
 }
 
-void NineSlice::setStretchRect(Rect middle)
-{
-    middle_ = middle;
-}
-
 void NineSlice::setGreyed(bool greyed)
 {
     greyed_ = greyed;
@@ -187,14 +175,12 @@ void NineSlice::setGreyed(bool greyed)
 void NineSlice::draw(Canvas& canvas, const Transform& toCanvas) const
 {
     const TextureRegion region = greyed_ ? region_.greyed() : region_;
-    const Size source = region.size;
-    const Size third = source * (1.f / 3);
-    const Rect middle = middle_.value_or(Rect::of({third.width, third.height}, third));
+    const Size corner{std::round(region.size.width / 3), std::round(region.size.height / 3)};
     // Columns count from the left and rows from the top.
-    const std::array fromX{0.f, middle.x, middle.right(), source.width};
-    const std::array fromY{0.f, middle.y, middle.top(), source.height};
-    const auto toX = sliceEdges(width(), middle.x, source.width - middle.right());
-    const auto toY = sliceEdges(height(), middle.y, source.height - middle.top());
+    const auto fromX = sliceEdges(region.size.width, corner.width);
+    const auto fromY = sliceEdges(region.size.height, corner.height);
+    const auto toX = sliceEdges(width(), corner.width);
+    const auto toY = sliceEdges(height(), corner.height);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect part{fromX[column], fromY[row], fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]};
@@ -226,13 +212,13 @@ void ColorLayer::draw(Canvas& canvas, const Transform& toCanvas) const
     canvas.fillFan(corners, toCanvas, tint());
 }
 
-Ref<ProgressBar> ProgressBar::create(const Picture& picture, From from)
+Ref<ProgressBar> ProgressBar::create(const Picture& picture)
 {
     const auto region = TextureRegion::find(picture);
-    return region ? make<ProgressBar>(*region, from) : nullptr;
+    return region ? make<ProgressBar>(*region) : nullptr;
 }
 
-ProgressBar::ProgressBar(TextureRegion region, From from) : region_(std::move(region)), from_(from)
+ProgressBar::ProgressBar(TextureRegion region) : region_(std::move(region))
 {
     Node::setAnchor(anchor::kCenter);
     Node::setSize(region_.size);
@@ -250,15 +236,8 @@ float ProgressBar::percentage() const
 
 void ProgressBar::draw(Canvas& canvas, const Transform& toCanvas) const
 {
-    const Size whole = region_.size;
-    Rect part = Rect::of({}, whole);
-    (from_ == From::Left || from_ == From::Right ? part.width : part.height) *= percentage_ / 100;
-    if (from_ == From::Right)
-        part.x = whole.width - part.width;
-    if (from_ == From::Bottom)
-        part.y = whole.height - part.height;
-    canvas.drawRegion(region_.cropped(part), toCanvas * Transform{.origin = {part.x, whole.height - part.top()}},
-                      tint());
+    const auto [width, height] = region_.size;
+    canvas.drawRegion(region_.cropped({0, 0, width * percentage_ / 100, height}), toCanvas, tint());
 }
 
 } // namespace simmer

@@ -28,7 +28,6 @@ public:
     /// Mirrors the picture only, not the children.
     void setFlippedX(bool flipped);
     bool isFlippedX() const;
-    void setFlippedY(bool flipped);
     void setBlend(Blend blend);
     void setGreyed(bool greyed);
 
@@ -47,12 +46,10 @@ private:
     TextureRegion shown_;
     Blend blend_ = Blend::Normal;
     bool flippedX_ = false;
-    bool flippedY_ = false;
     bool greyed_ = false;
 };
 
-/// A picture stretched to its size with its corners kept. Anchored at its centre; the middle third stretches by
-/// default.
+/// A picture stretched to its size with its corners kept. Anchored at its centre; the middle third stretches.
 class NineSlice : public Node {
 public:
     /// Null when the picture is missing.
@@ -63,8 +60,6 @@ public:
     /// Keeps the node's size, if it has one. A missing picture gives false and changes nothing.
     bool setPicture(const Picture& picture);
     const Picture& picture() const;
-    /// The part that stretches, in design units from the picture's top left.
-    void setStretchRect(Rect middle);
     void setGreyed(bool greyed);
 
     void draw(Canvas& canvas, const Transform& toCanvas) const override;
@@ -72,7 +67,6 @@ public:
 private:
     Picture picture_;
     TextureRegion region_;
-    std::optional<Rect> middle_;
     bool greyed_ = false;
 };
 
@@ -85,14 +79,12 @@ public:
     void draw(Canvas& canvas, const Transform& toCanvas) const override;
 };
 
-/// Shows a part of a picture, growing from one side. Anchored at its centre.
+/// Shows a part of a picture, growing from the left. Anchored at its centre.
 class ProgressBar : public Node {
 public:
-    enum class From { Left, Right, Bottom, Top };
-
     /// Null when the picture is missing.
-    static Ref<ProgressBar> create(const Picture& picture, From from = From::Left);
-    ProgressBar(TextureRegion region, From from);
+    static Ref<ProgressBar> create(const Picture& picture);
+    explicit ProgressBar(TextureRegion region);
 
     /// 0 to 100, clamped.
     void setPercentage(float percentage);
@@ -102,7 +94,6 @@ public:
 
 private:
     TextureRegion region_;
-    From from_;
     float percentage_ = 0;
 };
 

@@ -28,6 +28,9 @@ void returnFreedMemory([[maybe_unused]] std::size_t freedBytes)
 {
 #ifdef __GLIBC__
     constexpr std::size_t kWorthwhile = std::size_t{2} << 20;
+    // Left alone, it would also learn from the first large picture to keep the next ones on its heap.
+    [[maybe_unused]] static const int tuned =
+        mallopt(M_MMAP_THRESHOLD, kWorthwhile / 2) + mallopt(M_TRIM_THRESHOLD, 2 * kWorthwhile);
     if (freedBytes >= kWorthwhile)
         malloc_trim(0);
 #endif

@@ -31,6 +31,10 @@ public:
     /// A copy of some whole pixels without their colour. It is made once.
     Texture& greyed(Rect pixels);
 
+    /// An atlas or a font's page: many small pictures that are drawn in among others.
+    void markAsSheet() { isSheet_ = true; }
+    bool isSheet() const { return isSheet_; }
+
     /// For the renderer: the pixels to upload, and its note of where they went.
     Image takeImage();
     std::shared_ptr<TextureSlot>& slot() { return slot_; }
@@ -41,6 +45,7 @@ public:
 private:
     int width_;
     int height_;
+    bool isSheet_ = false;
     Bytes file_;
     Image image_;
     mutable Bytes alpha_;

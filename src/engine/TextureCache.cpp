@@ -155,6 +155,7 @@ bool textures::addAtlas(const std::string& plistName)
         assets::noteMissing(plistName);
         return false;
     }
+    texture->markAsSheet();
     for (auto& [name, region] : frames)
         cache().frames.insert_or_assign(name, std::move(region));
     return true;

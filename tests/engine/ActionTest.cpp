@@ -22,12 +22,12 @@ TEST_F(Actions, StartFromThePresentStateAndEndExactly)
 {
     node_->setOpacity(100);
     node_->setRotation(350);
-    node_->runAction(act::together({act::fadeOut(1), act::scaleTo(0.5f, 3, 0.1f), act::rotateTo(1, 10),
+    node_->runAction(act::together({act::fadeOut(1), act::scaleTo(0.5f, 3, 0.1f), act::rotateBy(1, -20),
                                     act::tintTo(1, {55, 255, 155}), act::bezierTo(1, {0, 80}, {80, 80}, {80, 0})}));
     tick(0.5f);
     EXPECT_EQ(node_->opacity(), 50);
     EXPECT_EQ(node_->scaleY(), 0.1f);
-    EXPECT_EQ(node_->rotation(), 0);
+    EXPECT_EQ(node_->rotation(), 340);
     EXPECT_EQ(node_->color(), (Color{155, 255, 205}));
     EXPECT_EQ(node_->position(), (Vec2{40, 60}));
 
@@ -51,7 +51,8 @@ TEST_F(Actions, AMoveAddsToOtherChanges)
 
 TEST_F(Actions, ALongStepSkipsNothingAndLosesNoTime)
 {
-    node_->runAction(act::forever(act::sequence({act::moveBy(1, {8, 0}), note('a'), act::repeat(note('b'), 2)})));
+    node_->runAction(
+        act::forever(act::sequence({act::moveBy(1, {8, 0}), note('a'), act::sequence({note('b'), note('b')})})));
     tick(2.25f);
     EXPECT_EQ(notes_, "abbabb");
     EXPECT_EQ(node_->position().x, 18);

@@ -62,21 +62,18 @@ TEST_F(Drawing, TintsAddsAndGreys)
     EXPECT_EQ(image.at(2, 0), (Rgba{{182, 182, 182}}));
 }
 
-TEST_F(Drawing, NineSlicesKeepTheirCornersAndBarsGrowFromTheirSide)
+TEST_F(Drawing, NineSlicesKeepTheirCornersAndBarsGrowFromTheLeft)
 {
     paint("a.png", {"RWWWG", "WWWWW", "WWWWW", "WWWWW", "BWWW."});
     const auto slice = placed(NineSlice::create("a.png", {7, 4}));
-    slice->setStretchRect({2, 2, 1, 1});
     EXPECT_EQ(drawn(*slice, {7, 4}), (Rows{"RWWWWWG", "WWWWWWW", "WWWWWWW", "BWWWWW."}));
 
     paint("b.png", {"RG", "BW"});
-    using enum ProgressBar::From;
-    for (const auto& [from, half] :
-         {std::pair{Left, Rows{"R.", "B."}}, {Right, {".G", ".W"}}, {Bottom, {"..", "BW"}}, {Top, {"RG", ".."}}}) {
-        const auto bar = placed(ProgressBar::create("b.png", from));
-        bar->setPercentage(50);
-        EXPECT_EQ(drawn(*bar, {2, 2}), half);
-    }
+    const auto bar = placed(ProgressBar::create("b.png"));
+    bar->setPercentage(50);
+    EXPECT_EQ(drawn(*bar, {2, 2}), (Rows{"R.", "B."}));
+    bar->setPercentage(250);
+    EXPECT_EQ(drawn(*bar, {3, 2}), (Rows{"RG.", "BW."}));
 }
 
 TEST_F(Drawing, ClipsNestUnderMovedAndScaledParents)
@@ -134,7 +131,8 @@ TEST_F(Drawing, ComingAndGoingPicturesShareOneDrawCallInBoundedMemory)
     EXPECT_EQ(drawn(*rare, {2, 1}), Rows{"WB"});
     for (int round = 0; round < 40; ++round) {
         root->removeAllChildren();
-        root->addChild(filledSprite(400, round % 2 ? kBlue : kGreen, {2, 0}));
+        for (int i = 0; i < 4; ++i)
+            root->addChild(filledSprite(200, round % 2 ? kBlue : kGreen, {2, 0}));
         wait(1);
         ASSERT_EQ(drawn(*root, {3, 1}), Rows{round % 2 ? "RGB" : "RGG"});
     }
@@ -147,11 +145,25 @@ TEST_F(Drawing, ComingAndGoingPicturesShareOneDrawCallInBoundedMemory)
     EXPECT_EQ(Gpu::get()->drawCalls(), 1);
 }
 
+TEST_F(Drawing, ABackdropTakesHalfTheMemoryAndKeepsItsColourOnAverage)
+{
+    const Color sand{217, 203, 188};
+    const auto backdrop = filledSprite(1501, {sand});
+    const Color seen = snapshot(*backdrop, {8, 8})->resized(1, 1).at(0, 0).color;
+    EXPECT_NEAR(seen.r, sand.r, 1);
+    EXPECT_NEAR(seen.g, sand.g, 1);
+    EXPECT_NEAR(seen.b, sand.b, 1);
+    EXPECT_EQ(Gpu::get()->textureBytes(), 1501u * 1501 * 2);
+}
+
 TEST_F(Drawing, MoreThanAPageHoldsIsStillDrawnAndLaterFreed)
 {
     const auto root = Node::create();
-    for (int i = 0; i < 8; ++i)
-        root->addChild(filledSprite(1000, i % 2 ? kBlue : kRed, {float(i), 0}));
+    for (int i = 0; i < 8; ++i) {
+        const auto sprite = filledSprite(1000, i % 2 ? kBlue : kRed, {float(i), 0});
+        sprite->texture()->markAsSheet();
+        root->addChild(sprite);
+    }
     for (int frame = 0; frame < 2; ++frame, step())
         EXPECT_EQ(drawn(*root, {8, 1}), Rows{"RBRBRBRB"});
     const std::size_t crowded = Gpu::get()->textureBytes();

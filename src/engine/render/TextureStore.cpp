@@ -14,7 +14,12 @@ namespace {
 constexpr int kBorder = 1;
 /// In design units: room for two atlases side by side.
 constexpr int kPageWidth = 2048 + 4 * kBorder;
-constexpr int kPageStep = 256;
+/// Rows left free on a new page.
+constexpr int kSpareRows = 256;
+/// In square design units. Larger pictures, such as a dialog's background, are few and come and go.
+constexpr float kLargestSharedArea = 200 * 200;
+/// In square design units. An opaque picture beyond this is a backdrop, and the greater part of all the memory in use.
+constexpr float kBackdropArea = 1400 * 1400;
 constexpr std::uint64_t kStaleFrames = 600;
 
 std::uint64_t now()
@@ -29,7 +34,7 @@ int largestTextureSide()
     return side;
 }
 
-GLuint makeTexture(int width, int height, const std::uint8_t* pixels)
+GLuint makeTexture(int width, int height, const std::uint8_t* pixels, bool isPacked = false)
 {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -38,8 +43,36 @@ GLuint makeTexture(int width, int height, const std::uint8_t* pixels)
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const GLint format = isPacked ? GL_RGB : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(std::uint16_t));
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format,
+                 isPacked ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, pixels);
     return name;
+}
+
+bool isOpaque(const Image& image)
+{
+    const std::uint8_t* end = image.pixels.data() + image.pixels.size();
+    for (const std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += Image::kChannels)
+        if (pixel[Image::kChannels - 1] != 255)
+            return false;
+    return true;
+}
+
+/// Rewrites the pixels in place as 5, 6 and 5 bits of colour. A fine pattern in the rounding keeps shading smooth.
+void packColors(Image& image)
+{
+    constexpr int kRounding[2][2] = {{32, 160}, {224, 96}};
+    const std::uint8_t* from = image.pixels.data();
+    std::uint8_t* to = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x, from += Image::kChannels, to += sizeof(std::uint16_t)) {
+            const int bias = kRounding[y % 2][x % 2];
+            const auto packed = static_cast<std::uint16_t>(
+                (from[0] * 31 + bias) / 255 << 11 | (from[1] * 63 + bias) / 255 << 5 | (from[2] * 31 + bias) / 255);
+            std::memcpy(to, &packed, sizeof packed);
+        }
+    }
 }
 
 Image withBorder(const Image& image)
@@ -89,7 +122,7 @@ void TextureStore::upload(Texture& texture)
     const auto slot = std::make_shared<TextureSlot>(TextureSlot{.width = image.width, .height = image.height});
     texture.slot() = slot;
 
-    if (const auto spot = findRoom(*slot)) {
+    if (const auto spot = suitsPage(texture) ? findRoom(*slot) : std::nullopt) {
         image = withBorder(image);
         glBindTexture(GL_TEXTURE_2D, page_);
         glTexSubImage2D(GL_TEXTURE_2D, 0, spot->x, spot->y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -100,25 +133,29 @@ void TextureStore::upload(Texture& texture)
     }
     if (std::max(image.width, image.height) > largestSide_)
         image = image.resized(std::min(image.width, largestSide_), std::min(image.height, largestSide_));
-    slot->name = makeTexture(image.width, image.height, image.pixels.data());
+    slot->isPacked = texture.size().width * texture.size().height > kBackdropArea && isOpaque(image);
+    if (slot->isPacked)
+        packColors(image);
+    slot->name = makeTexture(image.width, image.height, image.pixels.data(), slot->isPacked);
     slot->texel = {1 / static_cast<float>(slot->width), 1 / static_cast<float>(slot->height)};
     alone_.push_back(slot);
 }
 
-bool TextureStore::suitsPage(const TextureSlot& slot) const
+bool TextureStore::suitsPage(const Texture& texture) const
 {
-    return slot.width + 2 * kBorder <= pageWidth_ && slot.height <= pageWidth_ / 2;
+    const auto [width, height] = texture.pixelSize();
+    const Size size = texture.size();
+    return (texture.isSheet() || size.width * size.height <= kLargestSharedArea) &&
+           static_cast<int>(std::max(width, height)) + 2 * kBorder <= pageWidth_ / 2;
 }
 
 std::optional<Skyline::Spot> TextureStore::findRoom(const TextureSlot& slot)
 {
-    if (!suitsPage(slot))
-        return std::nullopt;
     auto spot = reserve(skyline_, slot, pageHeight_);
     if (!spot && now() >= crowdedUntil_) {
         spot = repack(slot);
         // With more on show than a page can hold, more draw calls are cheaper than packing it again and again.
-        if (!spot || skyline_.extent() > tallestPage_ - kPageStep)
+        if (!spot || skyline_.extent() > tallestPage_ - kSpareRows)
             crowdedUntil_ = now() + kStaleFrames;
     }
     return spot;
@@ -155,7 +192,7 @@ std::optional<Skyline::Spot> TextureStore::repack(const TextureSlot& newcomer)
         }
     }
     const auto newcomerSpot = reserve(skyline_, newcomer, tallestPage_);
-    pageHeight_ = std::min((skyline_.extent() / kPageStep + 2) * kPageStep, tallestPage_);
+    pageHeight_ = std::min(skyline_.extent() + kSpareRows, tallestPage_);
 
     GLint target = 0;
     GLuint reader = 0;
@@ -198,10 +235,10 @@ void TextureStore::endFrame()
 
 std::size_t TextureStore::bytesHeld() const
 {
-    auto pixels = static_cast<std::size_t>(pageWidth_) * pageHeight_;
+    auto bytes = static_cast<std::size_t>(pageWidth_) * pageHeight_ * Image::kChannels;
     for (const auto& slot : alone_)
-        pixels += static_cast<std::size_t>(slot->width) * slot->height;
-    return pixels * Image::kChannels;
+        bytes += (slot->isPacked ? sizeof(std::uint16_t) : Image::kChannels) * slot->width * slot->height;
+    return bytes;
 }
 
 } // namespace simmer

@@ -19,11 +19,14 @@ struct TextureSlot {
     Vec2 texel;
     int width = 0;
     int height = 0;
+    /// Two bytes a pixel in place of four.
+    bool isPacked = false;
     std::uint64_t lastDrawn = 0;
 };
 
-/// Keeps the pictures in use on the GPU. All but the largest share one page, so that a room full of different pictures
-/// is one draw call. A full page is replaced by one that holds only what was drawn lately and is sized to suit that.
+/// Keeps the pictures in use on the GPU. Small ones and sheets share one page, so that a room full of different
+/// pictures is one draw call. A full page is replaced by one that holds only what was drawn lately and is sized to suit
+/// that.
 class TextureStore {
 public:
     TextureStore();
@@ -37,7 +40,7 @@ public:
 private:
     using Slots = std::vector<std::shared_ptr<TextureSlot>>;
 
-    bool suitsPage(const TextureSlot& slot) const;
+    bool suitsPage(const Texture& texture) const;
     std::optional<Skyline::Spot> findRoom(const TextureSlot& slot);
     Slots takeSurvivors();
     std::optional<Skyline::Spot> repack(const TextureSlot& newcomer);

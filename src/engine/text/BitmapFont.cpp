@@ -61,6 +61,8 @@ public:
             else if (line.is("char") && !addGlyph(line))
                 return false;
         }
+        if (page_)
+            page_->markAsSheet();
         return lineHeight_ > 0 && !glyphs_.empty() && static_cast<float>(glyphs_.size()) >= announced;
     }
 
