@@ -1,0 +1,146 @@
+#include "base/BuildSettings.h"
+#include "engine/Assets.h"
+#include "model/ModelTest.h"
+#include "model/ProfileFile.h"
+#include "protocol/wire/Cipher.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Fault { None, DiskFull, WriteLies, Sync, Close, Vanishes, Rename };
+Fault fault = Fault::None;
+
+int failWith(int error)
+{
+    errno = error;
+    return -1;
+}
+
+} // namespace
+
+// This program's own versions of the calls that a save makes, so that a test can break each in turn.
+extern "C" {
+
+ssize_t write(int file, const void* bytes, size_t count)
+{
+    if (fault != Fault::DiskFull && fault != Fault::WriteLies)
+        return syscall(SYS_write, file, bytes, count);
+    syscall(SYS_write, file, bytes, count / 2);
+    return fault == Fault::DiskFull ? failWith(ENOSPC) : static_cast<ssize_t>(count);
+}
+
+int fsync(int file)
+{
+    if (fault == Fault::Vanishes)
+        simmer::removeFile(simmer::profileFile::path() += ".tmp");
+    return fault == Fault::Sync ? failWith(EIO) : static_cast<int>(syscall(SYS_fsync, file));
+}
+
+int close(int file)
+{
+    const auto result = static_cast<int>(syscall(SYS_close, file));
+    return fault == Fault::Close ? failWith(EIO) : result;
+}
+
+int rename(const char* from, const char* to) noexcept
+{
+    return fault == Fault::Rename ? failWith(EIO) : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+}
+
+namespace simmer::test {
+namespace {
+
+struct ProfileFile : ModelTest {
+    ProfileFile() { assets::setWritableFolder(folder.path()); }
+
+    static Bytes recordIn(const std::optional<ServerMessage>& message)
+    {
+        const auto* bundle = messageAs<ConsolidatedPlayerData>(message);
+        return bundle ? bundle->messages.at(0).as<PlayerMessage>()->record : Bytes();
+    }
+
+    static std::uint32_t savedCoins() { return Player(DataBuffer(recordIn(profileFile::load()))).getCoins(); }
+
+    TempFolder folder;
+    std::filesystem::path temporary = folder / "Player.dat.tmp";
+};
+
+TEST_F(ProfileFile, MatchesTheFrozenFile)
+{
+    if (std::string_view(build::kValueKey) != "SimmerStreetDevValueKey1")
+        GTEST_SKIP() << "the frozen file is under the default value key";
+    EXPECT_EQ(recordIn(profileFile::decode(frozen("Player.dat"))), frozen("record-v2.bin"));
+
+    ASSERT_TRUE(Player(DataBuffer(frozen("record-v2.bin"))).save());
+    EXPECT_EQ(readFile(folder / "Player.dat"), frozen("Player.dat"));
+    EXPECT_FALSE(fileExists(temporary));
+}
+
+TEST_F(ProfileFile, ProfileWithoutAnIdIsNotWritten)
+{
+    EXPECT_FALSE(Player().save());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_FALSE(profileFile::load());
+}
+
+TEST_F(ProfileFile, OldProfileStillLoadsWhicheverStepOfASaveFails)
+{
+    ASSERT_TRUE(player.save());
+    EXPECT_EQ(player.getLastUpdate(), kNow);
+    player.setCoins(5);
+
+    const std::string notWritten = "Unable to write user profile to '" + temporary.string() + "'";
+    const std::string notRead = "Unable to read user profile from '" + temporary.string() + "'";
+    const std::pair<Fault, std::string> cases[] = {
+        {Fault::DiskFull, notWritten}, {Fault::Sync, notWritten}, {Fault::Close, notWritten},
+        {Fault::WriteLies, notRead}, {Fault::Vanishes, notRead},
+        {Fault::Rename, "Unable to write user profile to '" + profileFile::path().string() + "'"},
+    };
+    for (const auto& [step, line] : cases) {
+        SCOPED_TRACE(static_cast<int>(step));
+        fault = step;
+        const bool saved = player.save();
+        fault = Fault::None;
+        EXPECT_FALSE(saved);
+        EXPECT_THAT(log.take(), ElementsAre(line));
+        EXPECT_EQ(savedCoins(), 1000u);
+    }
+
+    std::filesystem::create_directory(temporary);
+    EXPECT_FALSE(player.save()) << "cannot be opened";
+    EXPECT_THAT(log.take(), ElementsAre(notWritten));
+    EXPECT_EQ(savedCoins(), 1000u);
+
+    std::filesystem::remove(temporary);
+    EXPECT_TRUE(player.save());
+    EXPECT_EQ(savedCoins(), 5u);
+}
+
+TEST_F(ProfileFile, DamagedFileGivesNothing)
+{
+    const Bytes file = profileFile::encode({emptyRecord()});
+    for (const std::size_t length : {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{20}, file.size() - 1})
+        EXPECT_FALSE(profileFile::decode(ByteView(file).first(length))) << length;
+
+    Bytes flipped = file;
+    flipped[100] ^= 1;
+    EXPECT_FALSE(profileFile::decode(flipped));
+}
+
+TEST_F(ProfileFile, FileWithoutTheTagIsReadTheOldWay)
+{
+    Bytes file = profileFile::encode({emptyRecord()});
+    file.erase(file.begin(), file.begin() + 3);
+    cipherWithValueKey(file);
+    legacyDescramble(file);
+    EXPECT_EQ(recordIn(profileFile::decode(file)), emptyRecord());
+}
+
+} // namespace
+} // namespace simmer::test
