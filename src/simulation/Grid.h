@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "model/catalogue/Kinds.h"
+#include "protocol/messages/CatalogueKinds.h"
 #include "simulation/paths/PathNode.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "base/Installable.h"
 #include "model/catalogue/DishesDB.h"
-#include "model/catalogue/Kinds.h"
+#include "protocol/messages/CatalogueKinds.h"
 
 #include <cstdint>
 #include <functional>

@@ -228,7 +228,7 @@ TEST_F(DeviceRules, FirstAgeGivenHoldsUntilItIsForgotten)
 
 TEST_F(DeviceRules, ScreenIsMeasuredOnceItHasASize)
 {
-    Stage::get().setPixelSize({0, 0});
+    Stage::get().setPixelSize({10, 10});
     Stage::get().setDpi(320);
     EXPECT_TRUE(Utility::IsPhoneSizeDevice());
     log.take();

@@ -37,7 +37,7 @@ TEST_F(Goals, EveryRequirementTypeFinishesByItsOwnActionAlone)
         std::function<void()> finish;
     };
     const auto twice = [](Type type, std::uint32_t id, std::function<void()> action) { return Case{{type, id, 2}, action, action}; };
-    host.answer("Platform.isAppInstalled", true);
+    host.answer("Platform.IsAppInstalled", true);
     const Case cases[] = {
         {{Type::DishServed, id::kEggs, 1}, [&] { goals.dishServed(id::kStew); }, [&] { goals.dishServed(id::kEggs); }},
         {{Type::ItemPurchased, id::kChair, 1}, [&] { goals.itemPurchased(id::kTable); }, [&] { goals.itemPurchased(id::kChair); }},
@@ -150,8 +150,8 @@ TEST_F(Goals, ErrandsCompleteOneRequirementAndClearTheirSetting)
     addGoal(2, {{Type::AppRated, 0, 1}, install});
 
     EXPECT_FALSE(comeBackFromStore("store:ours"));
-    EXPECT_THAT(host.takeCalls(), Contains("Platform.isAppInstalled(\"our.app\")"));
-    host.answer("Platform.isAppInstalled", true);
+    EXPECT_THAT(host.takeCalls(), Contains("Platform.IsAppInstalled(\"our.app\")"));
+    host.answer("Platform.IsAppInstalled", true);
     EXPECT_TRUE(goals.isInstallAppRequirementFinished());
     EXPECT_TRUE(comeBackFromRating());
 

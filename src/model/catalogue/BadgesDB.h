@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/catalogue/Catalogue.h"
-#include "model/catalogue/Kinds.h"
+#include "protocol/messages/CatalogueKinds.h"
 #include "protocol/wire/Cipher.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "base/Lifetime.h"
 #include "model/catalogue/Catalogue.h"
-#include "model/catalogue/Kinds.h"
+#include "protocol/messages/CatalogueKinds.h"
 
 namespace simmer {
 

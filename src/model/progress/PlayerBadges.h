@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/catalogue/Kinds.h"
+#include "protocol/messages/CatalogueKinds.h"
 
 #include <array>
 #include <map>

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "protocol/messages/CatalogueKinds.h"
