@@ -15,7 +15,10 @@ using testing::HasSubstr;
 
 /// A copy of the real content, to be broken one file at a time.
 struct ContentFolder : testing::Test {
-    ContentFolder() { std::filesystem::copy(sourcePath("content"), folder.path(), std::filesystem::copy_options::recursive); }
+    ContentFolder()
+    {
+        std::filesystem::copy(sourcePath("content"), folder.path(), std::filesystem::copy_options::recursive);
+    }
 
     std::string textOf(const std::string& file) const { return std::string(asText(readFile(folder / file).value())); }
 
@@ -96,22 +99,26 @@ TEST_F(ContentFolder, EachKindOfBrokenRowIsRefusedWithItsFileRowAndRule)
         {"dishes.json", eggs, R"({"level": 2})", "bacon_eggs: must be a level-1 dish of the Stove"},
         {"dishes.json", eggs, R"({"experience": 500})", "bacon_eggs: its experience must stay below level 2"},
         {"dishes.json", eggs, R"({"name": "Eggs"})", "dishes.json: needs \"Bacon & Eggs\""},
-        {"dishes.json", "{}", R"({"appliance": "stove", "level": 1, "minutes": 1, "cost": 0})", "cookbook's first page"},
+        {"dishes.json", "{}", R"({"appliance": "stove", "level": 1, "minutes": 1, "cost": 0})",
+         "cookbook's first page"},
         {"dishes.json", R"({"cost": 0})", R"({"cost": 1})", "needs a free level-1 dish"},
         {"goals.json", goal, R"({"requirements": []})", "goals.json: open_doors: needs at least one requirement"},
         {"goals.json", goal, asking(R"("type": "dishServed", "dish": "soup")"), "row 1: dish: there is no \"soup\""},
         {"goals.json", goal, asking(R"("type": "giftSent")"), "open_doors: asks for what a child cannot do"},
         {"goals.json", goal, asking(R"("type": "kindOwned", "kind": "wallpaper")"), "cannot ask to own wallpaper"},
         {"goals.json", goal, asking(R"("type": "itemOwned", "object": "honey_tiles")"), "cannot ask to own wallpaper"},
-        {"goals.json", goal, asking(R"("type": "kindOwned", "kind": "chair", "amount": 2)"), "open_doors: is already met"},
+        {"goals.json", goal, asking(R"("type": "kindOwned", "kind": "chair", "amount": 2)"),
+         "open_doors: is already met"},
         {"goals.json", goal, asking(R"("type": "restaurantSize", "width": 7)"), "width: must be a whole number from 8"},
-        {"goals.json", goal, R"({"rewards": [{"gems": 1}, {"gems": 1}, {"gems": 1}, {"gems": 1}, {"gems": 1}]})", "at most 4 rewards"},
+        {"goals.json", goal, R"({"rewards": [{"gems": 1}, {"gems": 1}, {"gems": 1}, {"gems": 1}, {"gems": 1}]})",
+         "at most 4 rewards"},
         {"goals.json", goal, R"({"after": "neighbors"})", "open_doors: comes after a goal that not every player"},
         {"goals.json", goal, R"({"after": "daily_special"})", "open_doors: cannot come after the daily goal"},
         {"goals.json", goal, R"({"after": "more_seats"})", "open_doors: its prerequisites go round in a circle"},
         {"goals.json", "{}", R"({"level": 2})", "needs a goal that is open at level 1"},
         {"goals.json", "{}", R"({"daily": null})", "needs exactly one daily goal"},
-        {"goals.json", R"({"daily": true})", asking(R"("type": "clientServed")"), "the daily goal asks only for dishes"},
+        {"goals.json", R"({"daily": true})", asking(R"("type": "clientServed")"),
+         "the daily goal asks only for dishes"},
         {"badges.json", first, R"({"id": 65537})", "id: must be a whole number from 1 to 65535"},
         {"badges.json", first, R"({"amounts": [900, 900, 1000]})", "amounts must rise"},
         {"badges.json", R"({"counts": "dishesCooked"})", R"({"amounts": [1, 2, 3]})", "out of the tutorial's reach"},
@@ -119,7 +126,9 @@ TEST_F(ContentFolder, EachKindOfBrokenRowIsRefusedWithItsFileRowAndRule)
         {"collections.json", first, R"({"items": []})", "items: must be a list of exactly 3"},
         {"collections.json", first, R"({"object": "yacht"})", "object: there is no \"yacht\""},
         {"collections.json", first, R"({"dropsOn": []})", "needs an occasion to drop on"},
-        {"collections.json", first, R"({"items": [{"id": 21, "key": "a", "chance": 1}, {"id": 2, "key": "b", "chance": 1}, {"id": 3, "key": "c", "chance": 1}]})", "item id 21 is used twice"},
+        {"collections.json", first,
+         R"({"items": [{"id": 21, "key": "a", "chance": 1}, {"id": 2, "key": "b", "chance": 1}, {"id": 3, "key": "c", "chance": 1}]})",
+         "item id 21 is used twice"},
         {"gifts.json", first, "null", "gifts.json: id 1 has been released"},
         {"gifts.json", R"({"dish": null})", R"({"hidden": true})", "gifts.json: needs dishes and objects"},
         {"gifts.json", R"({"dish": null})", R"({"amount": 1001})", "amount: must be a whole number from 1 to 1000"},
@@ -132,7 +141,8 @@ TEST_F(ContentFolder, EachKindOfBrokenRowIsRefusedWithItsFileRowAndRule)
         {"balance.json", nullptr, R"({"RATE": 30000.5})", "balance.json: RATE: a decimal must lie within"},
         {start, nullptr, R"({"width": 9})", "start.json: must be 7 x 9"},
         {start, nullptr, R"({"coins": 0})", "start.json: needs the coins and the gem"},
-        {start, nullptr, R"({"floor": [{"object": "honey_tiles", "area": [0, 0, 7, 8]}]})", "floor: must cover the whole room"},
+        {start, nullptr, R"({"floor": [{"object": "honey_tiles", "area": [0, 0, 7, 8]}]})",
+         "floor: must cover the whole room"},
         {start, nullptr, R"({"wallpaper": {"left": "radio"}})", "wallpaper: left: must be a wallpaper"},
         {start, radio, R"({"at": [7, 0]})", "row 9: at: row 1: must be a whole number from -1 to 6"},
         {start, radio, R"({"at": [-1, 0]})", "row 9: belongs on the floor"},
@@ -140,7 +150,8 @@ TEST_F(ContentFolder, EachKindOfBrokenRowIsRefusedWithItsFileRowAndRule)
         {start, radio, R"({"object": "window"})", "row 9: belongs on a wall"},
         {start, radio, R"({"object": "honey_tiles"})", "row 9: wallpaper and floor tiles are laid"},
         {start, radio, "null", "start.json: needs a Radio"},
-        {"restaurants/house_diner.json", R"({"object": "diner_door"})", "null", "house_diner.json: objects: a restaurant needs a door"},
+        {"restaurants/house_diner.json", R"({"object": "diner_door"})", "null",
+         "house_diner.json: objects: a restaurant needs a door"},
     };
     for (const auto& [file, match, patch, problem] : cases) {
         const content::LoadResult result = loadWith(file, patched(file, match, patch.c_str()));
@@ -156,9 +167,11 @@ TEST_F(ContentFolder, BrokenFilesAreRefused)
         {"gifts.json", "{}", "gifts.json: must be a list"},
         {"gifts.json", "[5]", "gifts.json: row 1: must be a set of fields"},
         {"levels.json", "[]", "levels.json: needs 1 to 255 levels"},
-        {"tutorial_strings.xml", R"(<t><s id="3" action="next" message="m" remark="r"/></t>)", "the steps must be 3 highlight_stove"},
+        {"tutorial_strings.xml", R"(<t><s id="3" action="next" message="m" remark="r"/></t>)",
+         "the steps must be 3 highlight_stove"},
         {"tutorial_strings.xml", "<t>\n<s></t>", "tutorial_strings.xml: line 2"},
-        {"help_strings.xml", R"(<h><s title="t"><i question="q"/></s></h>)", "help_strings.xml: line 1: lacks \"answer\""},
+        {"help_strings.xml", R"(<h><s title="t"><i question="q"/></s></h>)",
+         "help_strings.xml: line 1: lacks \"answer\""},
         {"help_strings.xml", "<h/>", "help_strings.xml: needs a section with a question"},
     };
     for (const auto& [file, text, problem] : cases)
@@ -183,7 +196,8 @@ TEST_F(ContentFolder, ReadableValuesBecomeTheGamesNumbers)
 
     const GoalMessage& goal = *std::ranges::find(content->goals.items, 29u, &GoalMessage::entryID);
     EXPECT_EQ(std::tuple(goal.hidden, goal.expirationDate, goal.unlockGoal), std::tuple(2, 1893456000u, 1u));
-    EXPECT_EQ(std::tuple(goal.requirements[0].type, goal.requirements[0].requirement, goal.requirements[0].skipPrice), std::tuple(14, 4u, 4u));
+    EXPECT_EQ(std::tuple(goal.requirements[0].type, goal.requirements[0].requirement, goal.requirements[0].skipPrice),
+              std::tuple(14, 4u, 4u));
     EXPECT_EQ(goal.requirements[1].links.at("p").check, "c");
     EXPECT_EQ(std::tuple(goal.rewards[0].type, goal.rewards[1].type, goal.rewards[1].reward), std::tuple(3, 4, 101u));
     EXPECT_EQ(content->balance.parameters.at("CUSTOMERS_VISITING_RATE"), ValuePair('F', 126000));
@@ -198,7 +212,8 @@ TEST(Package, HasEveryPictureOfTheCatalogueInBothArtSets)
     ASSERT_FALSE(pictures.empty());
     for (const char* artSet : {"NotRetina", "Retina"})
         for (const std::string& picture : pictures)
-            EXPECT_TRUE(fileExists(packageFolder() / "Screens" / artSet / "Cache" / picture)) << artSet << ' ' << picture;
+            EXPECT_TRUE(fileExists(packageFolder() / "Screens" / artSet / "Cache" / picture))
+                << artSet << ' ' << picture;
     EXPECT_TRUE(fileExists(packageFolder() / "Data/tutorial_strings.xml"));
     EXPECT_TRUE(fileExists(packageFolder() / "Data/help_strings.xml"));
 }

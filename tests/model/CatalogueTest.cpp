@@ -45,7 +45,8 @@ TEST_F(Tables, ListsObjectsByIdAndKeepsThemInPlace)
     EXPECT_EQ(objects.findDescriptor(40), nullptr);
     EXPECT_EQ(table->getName(), "Stool");
     EXPECT_EQ(table->getPriceValue(), 100000u);
-    EXPECT_EQ(table->getLocalSkinImage(RotationAngle::MinusX), "object_pine_table_4.png") << "an empty list changes nothing";
+    EXPECT_EQ(table->getLocalSkinImage(RotationAngle::MinusX), "object_pine_table_4.png")
+        << "an empty list changes nothing";
 }
 
 TEST_F(Tables, PictureListsKeepTheirLength)
@@ -98,10 +99,18 @@ TEST_F(Tables, ExpansionPricesGoToTheBuiltInRows)
 
 TEST_F(Tables, CookbookPutsQuickAndCheapFirstAndLockedLast)
 {
-    const auto dish = [](std::uint32_t id, std::uint32_t seconds, std::uint32_t price, std::uint8_t level, bool hidden = false) {
-        return DishMessage{.entryID = id, .appliance = 6, .cookingPrice = price, .cookingTime = seconds, .unlockLevel = level, .hidden = hidden};
+    const auto dish = [](std::uint32_t id, std::uint32_t seconds, std::uint32_t price, std::uint8_t level,
+                         bool hidden = false) {
+        return DishMessage{.entryID = id,
+                           .appliance = 6,
+                           .cookingPrice = price,
+                           .cookingTime = seconds,
+                           .unlockLevel = level,
+                           .hidden = hidden};
     };
-    merge(DishesMessage{{dish(11, 60, 10, 1), dish(12, 30, 50, 5), dish(13, 60, 5, 2), dish(14, 1, 1, 9), dish(15, 99, 1, 6), dish(16, 1, 1, 5, true)}}, Source::Cache);
+    merge(DishesMessage{{dish(11, 60, 10, 1), dish(12, 30, 50, 5), dish(13, 60, 5, 2), dish(14, 1, 1, 9),
+                         dish(15, 99, 1, 6), dish(16, 1, 1, 5, true)}},
+          Source::Cache);
     DishesDB& dishes = DishesDB::sharedDB();
     dishes.updateLockedFlag(5);
 
@@ -126,7 +135,10 @@ TEST_F(Tables, OffersGoalsByLevelPrerequisiteClockAndAge)
 
 TEST_F(Tables, GoalsTakeOnlyRequirementsTheGameKnows)
 {
-    merge(GoalsMessage{{{.entryID = 40, .requirements = {{.type = 18}, {.type = 11, .amount = 3}, {.type = 7, .amount = 5, .links = {{"test", {"store:x", "x"}}}}}},
+    merge(GoalsMessage{{{.entryID = 40,
+                         .requirements = {{.type = 18},
+                                          {.type = 11, .amount = 3},
+                                          {.type = 7, .amount = 5, .links = {{"test", {"store:x", "x"}}}}}},
                         {.entryID = 41, .requirements = {{.type = 0}}}}},
           Source::Cache);
 
@@ -146,7 +158,9 @@ TEST_F(Tables, GoalsTakeOnlyRequirementsTheGameKnows)
 
 TEST_F(Tables, BadgeTellsItsTierAndWhatIsMissing)
 {
-    merge(AchievementsMessage{{{.entryID = 65537, .goalType = 15, .bronzeGoal = 10, .silverGoal = 50, .goldGoal = 100}}}, Source::Cache);
+    merge(
+        AchievementsMessage{{{.entryID = 65537, .goalType = 15, .bronzeGoal = 10, .silverGoal = 50, .goldGoal = 100}}},
+        Source::Cache);
     const BadgeHandle badge = BadgesDB::sharedDB().findDescriptor(1);
     ASSERT_TRUE(badge) << "filed under the low half of its id";
 
@@ -169,13 +183,14 @@ TEST_F(Tables, BadgeTellsItsTierAndWhatIsMissing)
 
 TEST_F(Tables, GiftDescribesWhatItCarries)
 {
-    const std::tuple<GiftClass, std::uint32_t, std::uint32_t, std::string, std::string, std::size_t, std::string> cases[] = {
-        {GiftClass::Dish, id::kStew, 1, "Stew", "dish_stew_9.png", 0, "1 plate"},
-        {GiftClass::Dish, id::kRadio, 2, "", "", 0, "2 plates"},
-        {GiftClass::Object, id::kRadio, 0, "Radio", "object_radio_1.png", 4, "0 item"},
-        {GiftClass::Object, id::kStew, 2, "", "", 0, "2 items"},
-        {GiftClass{3}, id::kStew, 2, "", "", 0, ""},
-    };
+    const std::tuple<GiftClass, std::uint32_t, std::uint32_t, std::string, std::string, std::size_t, std::string>
+        cases[] = {
+            {GiftClass::Dish, id::kStew, 1, "Stew", "dish_stew_9.png", 0, "1 plate"},
+            {GiftClass::Dish, id::kRadio, 2, "", "", 0, "2 plates"},
+            {GiftClass::Object, id::kRadio, 0, "Radio", "object_radio_1.png", 4, "0 item"},
+            {GiftClass::Object, id::kStew, 2, "", "", 0, "2 items"},
+            {GiftClass{3}, id::kStew, 2, "", "", 0, ""},
+        };
     for (const auto& [giftClass, item, amount, name, icon, rectValues, amountText] : cases) {
         const GiftDescriptor gift(1, giftClass, item, amount, false, false);
         EXPECT_EQ(gift.getName(), name);

@@ -36,23 +36,39 @@ TEST_F(Goals, EveryRequirementTypeFinishesByItsOwnActionAlone)
         std::function<void()> almost;
         std::function<void()> finish;
     };
-    const auto twice = [](Type type, std::uint32_t id, std::function<void()> action) { return Case{{type, id, 2}, action, action}; };
+    const auto twice = [](Type type, std::uint32_t id, std::function<void()> action) {
+        return Case{{type, id, 2}, action, action};
+    };
     host.answer("Platform.IsAppInstalled", true);
     const Case cases[] = {
         {{Type::DishServed, id::kEggs, 1}, [&] { goals.dishServed(id::kStew); }, [&] { goals.dishServed(id::kEggs); }},
-        {{Type::ItemPurchased, id::kChair, 1}, [&] { goals.itemPurchased(id::kTable); }, [&] { goals.itemPurchased(id::kChair); }},
-        {{Type::ItemOwned, id::kRadio, 2}, [&] { player.storeItem(id::kRadio), player.storeItem(id::kTrophy); }, [&] { place(player, id::kRadio, 0, 0); }},
+        {{Type::ItemPurchased, id::kChair, 1},
+         [&] { goals.itemPurchased(id::kTable); },
+         [&] { goals.itemPurchased(id::kChair); }},
+        {{Type::ItemOwned, id::kRadio, 2},
+         [&] { player.storeItem(id::kRadio), player.storeItem(id::kTrophy); },
+         [&] { place(player, id::kRadio, 0, 0); }},
         {{Type::FriendAdded, 0, 3}, [&] { goals.friendAdded(2); }, [&] { goals.friendAdded(1); }},
-        {{Type::KindPurchased, kAppliances, 2}, [&] { goals.itemPurchased(id::kStove), goals.itemPurchased(id::kDoor); }, [&] { goals.itemPurchased(id::kOven); }},
-        {{Type::KindOwned, kAppliances, 2}, [&] { place(player, id::kStove, 1, 0); }, [&] { player.storeItem(id::kOven); }},
-        {{Type::AppInstalled, 0, 5, 0, "", "", kLinks}, [&] { comeBackFromStore("store:theirs"); }, [&] { comeBackFromStore("store:ours"); }},
+        {{Type::KindPurchased, kAppliances, 2},
+         [&] { goals.itemPurchased(id::kStove), goals.itemPurchased(id::kDoor); },
+         [&] { goals.itemPurchased(id::kOven); }},
+        {{Type::KindOwned, kAppliances, 2},
+         [&] { place(player, id::kStove, 1, 0); },
+         [&] { player.storeItem(id::kOven); }},
+        {{Type::AppInstalled, 0, 5, 0, "", "", kLinks},
+         [&] { comeBackFromStore("store:theirs"); },
+         [&] { comeBackFromStore("store:ours"); }},
         twice(Type::ClientServed, 99, [&] { goals.clientServed(); }),
         twice(Type::UserRegistered, 0, [&] { goals.userRegistered(); }),
         twice(Type::NameChanged, 0, [&] { goals.nameChanged(); }),
         {{Type::AppRated, 0, 1}, [&] { goals.isRateUsAppRequirementFinished(); }, [&] { comeBackFromRating(); }},
         twice(Type::LevelReached, 0, [&] { player.addExperience(50); }),
-        {{Type::CoinsEarned, 0, 100}, [&] { player.addCoins(99, true), player.addGems(1, true); }, [&] { player.addCoins(1, false); }},
-        {{Type::RestaurantSize, 4, 1}, [&] { player.setRestaurantSize(9, 11); }, [&] { player.setRestaurantSize(11, 13); }},
+        {{Type::CoinsEarned, 0, 100},
+         [&] { player.addCoins(99, true), player.addGems(1, true); },
+         [&] { player.addCoins(1, false); }},
+        {{Type::RestaurantSize, 4, 1},
+         [&] { player.setRestaurantSize(9, 11); },
+         [&] { player.setRestaurantSize(11, 13); }},
         twice(Type::TipsGiven, 0, [&] { goals.giveTips(); }),
         twice(Type::TipsCollected, 0, [&] { goals.tipsCollected(); }),
         twice(Type::GiftSent, 0, [&] { goals.giftSended(); }),
@@ -115,7 +131,10 @@ TEST_F(Goals, FinishedGoalPaysOnceUnlessItIsReset)
 
 TEST_F(Goals, ProgressFromTheProfileNeverFallsButRegistrationIsSet)
 {
-    addGoal(1, {{Type::ItemOwned, id::kChair, 5}, {Type::UserRegistered, 0, 1}, {Type::RestaurantSize, 2, 1}, {Type::CoinsEarned, 0, 1}});
+    addGoal(1, {{Type::ItemOwned, id::kChair, 5},
+                {Type::UserRegistered, 0, 1},
+                {Type::RestaurantSize, 2, 1},
+                {Type::CoinsEarned, 0, 1}});
     player.storeItem(id::kChair);
     goals.increaseProgressBy(Type::UserRegistered, 3);
     goals.coinsEarned(UINT32_MAX);

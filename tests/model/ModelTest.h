@@ -36,7 +36,10 @@ struct ModelTest : testing::Test, ModelPresenter {
     void showNotification(Node* notice) override { notices.emplace_back(notice); }
 
     /// One of the frozen files, which players' devices hold the like of. They are never rewritten.
-    static Bytes frozen(const std::string& name) { return readFile(sourcePath("tests/model/fixtures/" + name)).value(); }
+    static Bytes frozen(const std::string& name)
+    {
+        return readFile(sourcePath("tests/model/fixtures/" + name)).value();
+    }
 
     RecordingHost host;
     LogRecorder log;

@@ -22,7 +22,8 @@ struct Profile : ModelTest {
 
     Counter& addCounter(std::uint32_t dishID = 0, std::uint32_t plates = 0)
     {
-        auto& counter = dynamic_cast<Counter&>(place(player, id::kCounter, static_cast<int>(player.getObjectsCount()), 0));
+        auto& counter =
+            dynamic_cast<Counter&>(place(player, id::kCounter, static_cast<int>(player.getObjectsCount()), 0));
         if (dishID != 0)
             counter.store(dish(dishID), plates);
         return counter;
@@ -128,7 +129,9 @@ TEST_F(Profile, WallsAndFloorEndWithTheRestaurant)
     player.setRestaurantSize(40, 40);
     EXPECT_EQ(player.getRestaurantWidth(), 23);
     EXPECT_EQ(player.getRestaurantHeight(), 26);
-    EXPECT_THAT((std::array{player.getFloorTile(7, 0), player.getFloorTile(0, 9), player.getWallpaper(7, -1), player.getWallpaper(-1, 9), player.getFloorTile(23, 26)}), testing::Each(0u));
+    EXPECT_THAT((std::array{player.getFloorTile(7, 0), player.getFloorTile(0, 9), player.getWallpaper(7, -1),
+                            player.getWallpaper(-1, 9), player.getFloorTile(23, 26)}),
+                testing::Each(0u));
 }
 
 TEST_F(Profile, KeepsItsObjectsAndItsInventory)
@@ -203,8 +206,9 @@ TEST_F(Profile, DishGiftMergesCountersToMakeRoom)
 TEST_F(Profile, RefusesGiftsThatWouldGiveNothingOrTooMuch)
 {
     addCounter();
-    for (const GiftHandle& invalid : {GiftHandle(), gift(GiftClass::None, id::kChair, 1), gift(GiftClass{3}, id::kChair, 1), gift(GiftClass::Dish, 99, 1),
-                                      gift(GiftClass::Object, 99, 1), gift(GiftClass::Object, id::kChair, 1001)}) {
+    for (const GiftHandle& invalid :
+         {GiftHandle(), gift(GiftClass::None, id::kChair, 1), gift(GiftClass{3}, id::kChair, 1),
+          gift(GiftClass::Dish, 99, 1), gift(GiftClass::Object, 99, 1), gift(GiftClass::Object, id::kChair, 1001)}) {
         std::string error;
         EXPECT_FALSE(player.canApplyGift(invalid, &error));
         EXPECT_EQ(error, "Invalid gift.");

@@ -1,7 +1,7 @@
+#include "model/ProfileFile.h"
 #include "base/BuildSettings.h"
 #include "engine/Assets.h"
 #include "model/ModelTest.h"
-#include "model/ProfileFile.h"
 #include "protocol/wire/Cipher.h"
 
 #include <cerrno>
@@ -98,8 +98,11 @@ TEST_F(ProfileFile, OldProfileStillLoadsWhicheverStepOfASaveFails)
     const std::string notWritten = "Unable to write user profile to '" + temporary.string() + "'";
     const std::string notRead = "Unable to read user profile from '" + temporary.string() + "'";
     const std::pair<Fault, std::string> cases[] = {
-        {Fault::DiskFull, notWritten}, {Fault::Sync, notWritten}, {Fault::Close, notWritten},
-        {Fault::WriteLies, notRead}, {Fault::Vanishes, notRead},
+        {Fault::DiskFull, notWritten},
+        {Fault::Sync, notWritten},
+        {Fault::Close, notWritten},
+        {Fault::WriteLies, notRead},
+        {Fault::Vanishes, notRead},
         {Fault::Rename, "Unable to write user profile to '" + profileFile::path().string() + "'"},
     };
     for (const auto& [step, line] : cases) {
@@ -125,7 +128,8 @@ TEST_F(ProfileFile, OldProfileStillLoadsWhicheverStepOfASaveFails)
 TEST_F(ProfileFile, DamagedFileGivesNothing)
 {
     const Bytes file = profileFile::encode({emptyRecord()});
-    for (const std::size_t length : {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{20}, file.size() - 1})
+    for (const std::size_t length :
+         {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{20}, file.size() - 1})
         EXPECT_FALSE(profileFile::decode(ByteView(file).first(length))) << length;
 
     Bytes flipped = file;

@@ -19,7 +19,8 @@ struct Record : ModelTest {
     }
 
     /// A current-layout record of these sections, the grid first.
-    static DataBuffer recordOf(PlayerRecordHeader header, const std::vector<DataBuffer>& sections, std::uint8_t version = 2)
+    static DataBuffer recordOf(PlayerRecordHeader header, const std::vector<DataBuffer>& sections,
+                               std::uint8_t version = 2)
     {
         DataBuffer rest;
         rest.writeBytes(asBytes("FMT"));
@@ -53,10 +54,15 @@ TEST_F(Record, FrozenRecordsReadAndWriteBackByteForByte)
         EXPECT_EQ(rewritten(read), frozenRecord(version));
 
         EXPECT_EQ(read.getVersion(), version);
-        EXPECT_EQ(std::tuple(read.getID(), read.getChefID(), read.getName(), read.getRestaurantName(), read.getAvatarID()), std::tuple(7u, "ABCDEF", "Ann", "Ann's", 2u));
-        EXPECT_THAT((std::array{read.getLevel(), read.getExperience(), read.getCoins(), read.getGems(), read.getHappiness(), read.getPopularity(), read.getMaxAppliances(), read.getLastUpdate()}),
-                    ElementsAre(3, 250, 123456, 42, 77, 513, 3, kNow));
-        EXPECT_THAT((std::array{read.getWallpaper(8, -1), read.getWallpaper(-1, 2), read.getWallpaper(-1, 3), read.getFloorTile(1, 2), read.getFloorTile(2, 1)}),
+        EXPECT_EQ(
+            std::tuple(read.getID(), read.getChefID(), read.getName(), read.getRestaurantName(), read.getAvatarID()),
+            std::tuple(7u, "ABCDEF", "Ann", "Ann's", 2u));
+        EXPECT_THAT(
+            (std::array{read.getLevel(), read.getExperience(), read.getCoins(), read.getGems(), read.getHappiness(),
+                        read.getPopularity(), read.getMaxAppliances(), read.getLastUpdate()}),
+            ElementsAre(3, 250, 123456, 42, 77, 513, 3, kNow));
+        EXPECT_THAT((std::array{read.getWallpaper(8, -1), read.getWallpaper(-1, 2), read.getWallpaper(-1, 3),
+                                read.getFloorTile(1, 2), read.getFloorTile(2, 1)}),
                     ElementsAre(id::kWallpaper, id::kWallpaper, 0, id::kFloorTile, 0));
         EXPECT_THAT(read.getInventory(), ElementsAre(id::kChair, id::kChair, id::kTable));
         ASSERT_EQ(read.getObjectsCount(), 4u);
@@ -89,10 +95,12 @@ TEST_F(Record, GridOfAnotherSizeFillsWhatItCovers)
     DataBuffer grid;
     for (std::uint32_t value = 100; value < 100 + 25 + 1 + 25; ++value)
         grid.writeInt(value);
-    DataBuffer record = recordOf({.restaurantWidth = 23, .restaurantHeight = 26, .gridWidth = 25, .gridHeight = 1}, {grid, numbers({1, id::kChair, 0})});
+    DataBuffer record = recordOf({.restaurantWidth = 23, .restaurantHeight = 26, .gridWidth = 25, .gridHeight = 1},
+                                 {grid, numbers({1, id::kChair, 0})});
     player.parse(record);
 
-    EXPECT_THAT((std::array{player.getWallpaper(22, -1), player.getWallpaper(-1, 0), player.getFloorTile(0, 0), player.getFloorTile(22, 0), player.getFloorTile(0, 1)}),
+    EXPECT_THAT((std::array{player.getWallpaper(22, -1), player.getWallpaper(-1, 0), player.getFloorTile(0, 0),
+                            player.getFloorTile(22, 0), player.getFloorTile(0, 1)}),
                 ElementsAre(122, 125, 126, 148, 7));
     EXPECT_THAT(player.getInventory(), ElementsAre(id::kChair));
 }
@@ -105,20 +113,29 @@ TEST_F(Record, SectionsThatAreNotThereLeaveTheirMembersAlone)
     player.parse(endsEarly);
     EXPECT_EQ(player.cookingLevels.getDishLevel(id::kEggs), 2u);
 
-    DataBuffer beforeGoals = recordOf({}, {{}, {}, numbers({0, 77, 77}), numbers({0, 2, 5, 6}), {}, numbers({1, 8, 0})}, 1);
+    DataBuffer beforeGoals =
+        recordOf({}, {{}, {}, numbers({0, 77, 77}), numbers({0, 2, 5, 6}), {}, numbers({1, 8, 0})}, 1);
     player.parse(beforeGoals);
     EXPECT_EQ(player.cookingLevels.getDishLevel(id::kEggs), 0u);
-    EXPECT_EQ(player.badges.getProgressForGoal(BadgeGoalType::CoinsSpent), 6u) << "found behind a section with bytes to spare";
+    EXPECT_EQ(player.badges.getProgressForGoal(BadgeGoalType::CoinsSpent), 6u)
+        << "found behind a section with bytes to spare";
     EXPECT_THAT(player.goals.getFinishedGoals(), ElementsAre(9));
 }
 
 TEST_F(Record, FalseCountsAndSizesAreClamped)
 {
     constexpr std::uint32_t kHuge = UINT32_MAX;
-    Player read(recordOf({.happiness = 255, .restaurantWidth = 255, .restaurantHeight = 255, .gridWidth = 255, .gridHeight = 255},
-                         {{}, numbers({kHuge, id::kChair}), numbers({kHuge, id::kEggs, 1, 5}), numbers({0, kHuge, 1, 2}), numbers({kHuge, 11, 3}), numbers({1, 4, kHuge, 5, kHuge, 6})}));
+    Player read(recordOf(
+        {.happiness = 255, .restaurantWidth = 255, .restaurantHeight = 255, .gridWidth = 255, .gridHeight = 255},
+        {{},
+         numbers({kHuge, id::kChair}),
+         numbers({kHuge, id::kEggs, 1, 5}),
+         numbers({0, kHuge, 1, 2}),
+         numbers({kHuge, 11, 3}),
+         numbers({1, 4, kHuge, 5, kHuge, 6})}));
 
-    EXPECT_EQ(std::tuple(read.getHappiness(), read.getRestaurantWidth(), read.getRestaurantHeight()), std::tuple(100u, 23, 26));
+    EXPECT_EQ(std::tuple(read.getHappiness(), read.getRestaurantWidth(), read.getRestaurantHeight()),
+              std::tuple(100u, 23, 26));
     EXPECT_THAT(read.getInventory(), ElementsAre(id::kChair));
     EXPECT_EQ(read.cookingLevels.pack().getData(), numbers({1, id::kEggs, 1, 5}).getData());
     EXPECT_EQ(read.collectibles.pack().getData(), numbers({1, 11, 3}).getData());
@@ -129,7 +146,7 @@ TEST_F(Record, FalseCountsAndSizesAreClamped)
 TEST_F(Record, OneCutShortAnywhereStillMakesAProfileThatSaves)
 {
     const Bytes whole = frozenRecord(2);
-    for (std::size_t length = 0; length < whole.size(); length += length > 80 && length < 2600 ? 250 : 1) {
+    for (std::size_t length = 0; length<whole.size(); length += length> 80 && length < 2600 ? 250 : 1) {
         Player read{DataBuffer(ByteView(whole).first(length))};
         const Bytes saved = rewritten(read);
         Player again{DataBuffer(saved)};

@@ -12,9 +12,16 @@ struct Rewards : ModelTest {
     PlayerBadges& badges = player.badges;
     PlayerCollectibles& collectibles = player.collectibles;
 
-    static void setBadge(std::uint32_t id, std::uint8_t counter, std::uint32_t bronze, std::uint32_t silver, std::uint32_t gold, bool hidden = false)
+    static void setBadge(std::uint32_t id, std::uint8_t counter, std::uint32_t bronze, std::uint32_t silver,
+                         std::uint32_t gold, bool hidden = false)
     {
-        catalogue::merge(AchievementsMessage{{{.entryID = id, .goalType = counter, .bronzeGoal = bronze, .silverGoal = silver, .goldGoal = gold, .hidden = hidden}}}, catalogue::Source::Cache);
+        catalogue::merge(AchievementsMessage{{{.entryID = id,
+                                               .goalType = counter,
+                                               .bronzeGoal = bronze,
+                                               .silverGoal = silver,
+                                               .goldGoal = gold,
+                                               .hidden = hidden}}},
+                         catalogue::Source::Cache);
     }
 
     static void setCollection(CollectibleMessage collection)
@@ -38,8 +45,16 @@ TEST_F(Rewards, EachActivityFeedsItsOwnCounterAndDrop)
         setCollection({.entryID = bit, .items = {{bit, "", "", 100}}, .dropAction = bit});
     const auto buy = [&](std::uint32_t object) { return [this, object] { player.goals.itemPurchased(object); }; };
     const std::tuple<std::function<void()>, std::uint32_t, std::uint32_t> cases[] = {
-        {buy(id::kTable), 3, 0x02}, {buy(id::kChair), 3, 0x04}, {buy(id::kOven), 7, 0x08}, {buy(id::kRadio), 5, 0x10}, {buy(id::kWindow), 4, 0x10},
-        {buy(id::kWallpaper), 14, 0x10}, {buy(id::kFloorTile), 15, 0x10}, {buy(id::kCounter), 6, 0x20}, {buy(id::kDoor), 0, 0}, {buy(id::kCashbox), 0, 0},
+        {buy(id::kTable), 3, 0x02},
+        {buy(id::kChair), 3, 0x04},
+        {buy(id::kOven), 7, 0x08},
+        {buy(id::kRadio), 5, 0x10},
+        {buy(id::kWindow), 4, 0x10},
+        {buy(id::kWallpaper), 14, 0x10},
+        {buy(id::kFloorTile), 15, 0x10},
+        {buy(id::kCounter), 6, 0x20},
+        {buy(id::kDoor), 0, 0},
+        {buy(id::kCashbox), 0, 0},
         {[&] { player.goals.dishServed(id::kEggs); }, 10, 0x01},
         {[&] { player.goals.friendAdded(1); }, 8, 0},
         {[&] { badges.giveTips(), collectibles.giveTips(); }, 9, 0x40},
@@ -129,7 +144,11 @@ TEST_F(Rewards, DropNoticeShrinksItsIconOrGoesWithout)
 
 TEST_F(Rewards, RedeemingTakesOneOfEachItemAndPays)
 {
-    setCollection({.entryID = 1, .items = {{10}, {11}, {12}}, .reward = 500, .experienceAmount = 40, .rewardObject = id::kTrophy});
+    setCollection({.entryID = 1,
+                   .items = {{10}, {11}, {12}},
+                   .reward = 500,
+                   .experienceAmount = 40,
+                   .rewardObject = id::kTrophy});
     setCollection({.entryID = 2, .reward = 1});
     collectibles.setCollectedAmountForItem(12, 1);
     const ServerMessage reply = CollectiblesProgressMessage{{{1, {2, 1}, 6}, {9, {1}, 1}}};

@@ -29,7 +29,8 @@ Bytes oldEnvelope(std::uint8_t version, const Bytes& body)
     DataBuffer file;
     file.writeBytes(asBytes("API"));
     file.writeByte(version);
-    for (const std::uint32_t field : {0u, MessageContainer::computeChecksum(DataBuffer(body)), 0u, static_cast<std::uint32_t>(body.size())})
+    for (const std::uint32_t field :
+         {0u, MessageContainer::computeChecksum(DataBuffer(body)), 0u, static_cast<std::uint32_t>(body.size())})
         file.writeInt(field);
     file.writeBytes(body);
     return file.getData();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/catalogue/Catalogue.h"
-#include "protocol/messages/CatalogueKinds.h"
 #include "model/catalogue/PictureSet.h"
+#include "protocol/messages/CatalogueKinds.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/messages/CatalogueKinds.h"
 #include "model/catalogue/PictureSet.h"
+#include "protocol/messages/CatalogueKinds.h"
 #include "protocol/wire/Cipher.h"
 
 #include <map>
