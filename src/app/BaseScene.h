@@ -22,8 +22,8 @@ public:
     void onExit() override;
 
 protected:
-    /// Hands the stage to `next` at the end of the frame. The per-frame update stops, and what this scene asked for with
-    /// whileAlive() goes unanswered. Only the first call counts.
+    /// Hands the stage to `next` at the end of the frame. The per-frame update stops, and what this scene asked for
+    /// with whileAlive() goes unanswered. Only the first call counts.
     void replaceWith(Scene* next);
 
     virtual void onTouchesBegan(Touches) {}

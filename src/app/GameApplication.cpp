@@ -92,13 +92,9 @@ GameApplication::BackgroundListener::~BackgroundListener()
     currentDelegate().unregisterListener(this);
 }
 
-GameApplication& GameApplication::currentDelegate()
-{
-    return immortal<GameApplication>();
-}
-
 GameApplication::GameApplication()
 {
+    install(this);
     AchievementsHelper::sharedInstance().registerListener(this);
 }
 

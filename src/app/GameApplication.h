@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Installable.h"
 #include "base/ListenerList.h"
 #include "engine/Application.h"
 #include "platform/AchievementsHelper.h"
@@ -7,7 +8,9 @@
 namespace simmer {
 
 /// The one application object of the process: it launches the game and sees it into the background and back.
-class GameApplication : public Application, public AchievementsHelper::AchievementsListener {
+class GameApplication : public Application,
+                        public AchievementsHelper::AchievementsListener,
+                        public Installable<GameApplication> {
 public:
     class BackgroundListener {
     public:
@@ -19,8 +22,8 @@ public:
         virtual void onEnterForeground() = 0;
     };
 
-    /// Made on first use and never freed.
-    static GameApplication& currentDelegate();
+    /// The one that the program made; without a program, one is made on first use.
+    static GameApplication& currentDelegate() { return current(); }
     GameApplication();
 
     void registerListener(BackgroundListener* listener) { listeners_.add(listener); }

@@ -52,7 +52,8 @@ void UpdateScene::buildSplash()
     if (background->width() > 0 && background->height() > 0)
         background->setScale(std::max(width() / background->width(), height() / background->height()));
 
-    const auto title = addPicture(this, "Splash/SplashTitle.png", {width() / 2, height() / kTitleTopDivisor}, {0.5f, 1});
+    const auto title =
+        addPicture(this, "Splash/SplashTitle.png", {width() / 2, height() / kTitleTopDivisor}, {0.5f, 1});
     if (title->width() > width())
         title->setScale(width() / title->width());
 

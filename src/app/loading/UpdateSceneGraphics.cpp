@@ -56,8 +56,9 @@ void UpdateScene::ImageLoadedCallback(const std::string& atlasName, Texture* tex
         --atlasesLoading_;
         return;
     }
-    Analytics::getInstance().LogEvent(Analytics::AnalyticsErrorEvent,
-                                      fmt::format("Async load of image failed! (Memory: {})", Platform::getFreeMemory()));
+    Analytics::getInstance().LogEvent(
+        Analytics::AnalyticsErrorEvent,
+        fmt::format("Async load of image failed! (Memory: {})", Platform::getFreeMemory()));
     ServerConnectionManager::sharedManager().ResetAll();
     connectionView_ = showIssue(ConnectionIssueType::NotEnoughMemory);
 }

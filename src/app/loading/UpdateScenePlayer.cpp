@@ -33,9 +33,8 @@ PlayerMessage withChefID(const PlayerMessage& player, const std::string& chefID)
     header.chefID = chefID;
     DataBuffer start;
     header.write(start);
-    Bytes record = start.takeData();
-    record.insert(record.end(), player.record.begin() + static_cast<std::ptrdiff_t>(original.getPosition()),
-                  player.record.end());
+    Bytes record = std::move(start).takeData();
+    record.insert(record.end(), original.unread().begin(), original.unread().end());
     return {std::move(record)};
 }
 

@@ -1,5 +1,6 @@
 #include "programs/library/CreateApplication.h"
 
+#include "app/GameApplication.h"
 #include "base/BuildSettings.h"
 #include "base/Log.h"
 
@@ -8,6 +9,7 @@ namespace simmer {
 void createApplication()
 {
     logLine("Simmer Street {} is starting", build::kVersion);
+    immortal<GameApplication>();
 }
 
 } // namespace simmer
