@@ -1,0 +1,77 @@
+#include "engine/Settings.h"
+#include "model/Player.h"
+#include "platform/SettingsKeys.h"
+#include "screens/restaurant/hud/MainScreenInterface.h"
+#include "ui/menus/TasksPopupView.h"
+#include "ui/widgets/NotificationNode.h"
+
+namespace simmer {
+
+void MainScreenInterface::menuButtonPressed()
+{
+    auto menu = PopupView::create("Interface/Popups/MainMenuPopup.png");
+    addMenuItem(menu, "MainMenuPopupTrophies", [this] { badgesButtonPressed(); });
+    addMenuItem(menu, "MainMenuPopupCollectibles", [this] { collectiblesButtonPressed(); });
+    addSettingsAndHelp(menu);
+    menu->show(menuButton_, menuDirection_);
+}
+
+void MainScreenInterface::socialButtonPressed()
+{
+    auto menu = PopupView::create("Interface/Popups/SocialPopup.png");
+    addBadge(addSocialItems(menu), socialBadge_->getNotificationAmount());
+    addMenuItem(menu, "SocialPopupGifts", [this] { giftsButtonPressed(); });
+    menu->show(socialButton_, PopupRightUp);
+}
+
+void MainScreenInterface::wallButtonPressed()
+{
+    auto menu = PopupView::create("Interface/Popups/WallPopup.png");
+    addBadge(addMenuItem(menu, "WallPopupMessages", [this] { messagesButtonPressed(); }),
+             wallBadge_->getNotificationAmount());
+    addMenuItem(menu, "WallPopupNews", [this] { newsButtonPressed(); });
+    menu->show(wallButton_, PopupRightUp);
+}
+
+void MainScreenInterface::tasksButtonPressed()
+{
+    TasksPopupView::create()->show(goalsButton_, menuDirection_);
+}
+
+void MainScreenInterface::announceGoal(const GoalHandle&) {}
+
+void MainScreenInterface::coinsButtonPressed() {}
+
+void MainScreenInterface::gemsButtonPressed() {}
+
+void MainScreenInterface::profileButtonPressed() {}
+
+void MainScreenInterface::badgesButtonPressed() {}
+
+void MainScreenInterface::collectiblesButtonPressed() {}
+
+void MainScreenInterface::friendsButtonPressed()
+{
+    const Player* own = Player::getCurrentPlayer();
+    if (!own)
+        return;
+    Settings::get().setInt(settingsKey::kFriendsAmount, static_cast<int>(own->friends.getFriendsAmount()));
+    socialBadge_->setNotificationsAmount(0);
+    HeadsUpDisplay::friendsButtonPressed();
+}
+
+void MainScreenInterface::giftsButtonPressed() {}
+
+void MainScreenInterface::messagesButtonPressed()
+{
+    const Player* own = Player::getCurrentPlayer();
+    if (!own)
+        return;
+    Settings::get().setInt(settingsKey::kPostsAmount, static_cast<int>(own->getPostsAmount()));
+    wallBadge_->setNotificationsAmount(0);
+    showWall(own->getID());
+}
+
+void MainScreenInterface::newsButtonPressed() {}
+
+} // namespace simmer
