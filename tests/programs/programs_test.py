@@ -54,12 +54,15 @@ class Start(ProgramTest):
 
     def test_what_stands_in_the_way_is_said_in_one_line(self):
         (self.folder / "file").touch()
+        (self.folder / "damaged").mkdir()
+        (self.folder / "damaged/server.db").write_text("not a database " * 100)
         for arguments, words in [
             (["--frobnicate"], "--frobnicate"),
             (["--window", "800x"], "800x"),
             (["--window", "0x0"], "0x0"),
             (["--server", "ftp://example.com"], "http://"),
             (["--data-dir", "file/below"], "cannot write"),
+            (["--data-dir", "damaged"], "server.db"),
             ([], "no display"),
             (["drive"], "SCRIPT"),
             (["drive", "--clock", "soon", "-"], "--clock"),

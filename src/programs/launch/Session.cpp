@@ -6,6 +6,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "platform/GameCallbacks.h"
 #include "programs/launch/DataFolder.h"
+#include "server/GameServer.h"
 
 namespace simmer {
 
@@ -33,6 +34,15 @@ std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& 
     host.dataFolder = session->folder_->path();
     host.serverUrl = options.serverUrl;
     host.socialUser = options.socialUser;
+    if (options.serverUrl.empty()) {
+        auto opened = server::GameServer::open(host.dataFolder / "server.db");
+        if (!opened.server) {
+            error = opened.error;
+            return nullptr;
+        }
+        session->server_ = std::move(opened.server);
+        host.localServer = std::bind_front(&server::GameServer::handle, session->server_.get());
+    }
     if (adjust)
         adjust(host);
     session->host_ = std::make_unique<DesktopHost>(std::move(host), gameCallbacks());

@@ -11,6 +11,9 @@ namespace simmer {
 
 class DataFolder;
 class DesktopHost;
+namespace server {
+class GameServer;
+}
 
 using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
 
@@ -37,6 +40,7 @@ private:
     Session();
 
     std::unique_ptr<DataFolder> folder_;
+    std::unique_ptr<server::GameServer> server_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<Lifecycle> lifecycle_;
 };
