@@ -80,15 +80,10 @@ void Database::begin()
 bool Database::commit()
 {
     run("COMMIT");
+    // The rollback fails, harmlessly, when the error has ended the transaction already.
     if (failed())
-        rollBack();
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return !failed();
-}
-
-void Database::rollBack()
-{
-    // Fails, harmlessly, when an error has ended the transaction already.
-    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::runScript(Sql sql)

@@ -59,7 +59,6 @@ public:
     void begin();
     /// On false nothing was stored, and error() says why until the next begin().
     [[nodiscard]] bool commit();
-    void rollBack();
 
     /// Several statements without parameters.
     void runScript(Sql sql);

@@ -7,6 +7,7 @@
 #include "server/answers/Answers.h"
 
 #include <mutex>
+#include <utility>
 
 namespace simmer::server {
 namespace {
@@ -55,6 +56,12 @@ ServerMessage dispatch(Request request, const ServerMessage& message)
 } // namespace
 
 struct GameServer::State {
+    struct Job {
+        const MessageContainer& envelope;
+        const ServerMessage& message;
+        std::optional<ServerMessage> reply;
+    };
+
     State(const std::filesystem::path& file, content::Content content) : database(file), catalogue(std::move(content))
     {}
 
@@ -77,22 +84,50 @@ struct GameServer::State {
         return database.commit() ? std::nullopt : std::optional(database.error());
     }
 
+    /// Whoever gets the database serves everyone who is waiting, so that a crowd shares one wait for the disk.
     ServerMessage transact(const MessageContainer& envelope, const ServerMessage& message)
     {
-        const std::scoped_lock turn(lock);
-        database.begin();
-        ServerMessage reply = dispatch(
-            {database, catalogue, serverClock(), envelope.getStamp().timestamp, envelope.getSessionID()}, message);
-        if (reply.as<ErrorMessage>() && !database.failed()) {
-            database.rollBack();
-        } else if (!database.commit()) {
-            logLine("The server's database failed: {}", database.error());
-            return refusal("The server's database failed");
+        Job job{envelope, message};
+        {
+            const std::scoped_lock guard(waitingLock);
+            waiting.push_back(&job);
         }
-        return reply;
+        const std::scoped_lock turn(databaseLock);
+        if (!job.reply)
+            serve(takeWaiting());
+        return *job.reply;
     }
 
-    std::mutex lock;
+    std::vector<Job*> takeWaiting()
+    {
+        const std::scoped_lock guard(waitingLock);
+        return std::exchange(waiting, {});
+    }
+
+    void serve(const std::vector<Job*>& jobs)
+    {
+        database.begin();
+        for (Job* job : jobs) {
+            const MessageContainer& envelope = job->envelope;
+            database.run("SAVEPOINT request");
+            job->reply =
+                dispatch({database, catalogue, serverClock(), envelope.getStamp().timestamp, envelope.getSessionID()},
+                         job->message);
+            if (job->reply->as<ErrorMessage>())
+                database.run("ROLLBACK TO request");
+            database.run("RELEASE request");
+        }
+        if (database.commit())
+            return;
+        logLine("The server's database failed: {}", database.error());
+        for (Job* job : jobs)
+            job->reply = refusal("The server's database failed");
+    }
+
+    std::mutex waitingLock;
+    std::vector<Job*> waiting;
+    /// Also guards the replies of the jobs.
+    std::mutex databaseLock;
     Database database;
     Catalogue catalogue;
 };

@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <thread>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -90,6 +92,22 @@ TEST_F(Http, TwoPlayersBecomeNeighborsAndHearOfEverythingOnceAcrossRestarts)
     EXPECT_EQ(ann.ask<DeleteWallResultMessage>(DeleteWallMessage{post.entryID}).result, kFailed);
     EXPECT_EQ(bob.ask<DeleteWallResultMessage>(DeleteWallMessage{post.entryID}).result, kDone);
     EXPECT_EQ(bob.save().postsAmount, 0u);
+}
+
+TEST_F(Http, PlayersSavingAtOnceEachGetTheirOwnAnswer)
+{
+    const auto play = [this] {
+        Client player = newPlayer();
+        for (int round = 0; round < 10; ++round) {
+            ++player.header.coins;
+            player.save();
+            EXPECT_EQ(player.errorOf(GetTipsMessage{kHouse}), ErrorInvalidReply);
+            EXPECT_EQ(player.load(), player.record());
+        }
+    };
+    std::vector<std::jthread> players;
+    while (players.size() < 12)
+        players.emplace_back(play);
 }
 
 TEST_F(Http, ServesPicturesFromTheirFolderOnlyAndBoundsBodies)
