@@ -54,7 +54,8 @@ public:
     std::vector<Tile> facing(Tile table) const
     {
         std::vector<Tile> chairs;
-        for (const Seat& seat : std::ranges::equal_range(seats_, table, {}, &Seat::faced))
+        const auto first = std::ranges::lower_bound(seats_, table, {}, &Seat::faced);
+        for (const Seat& seat : std::span(first, std::ranges::upper_bound(seats_, table, {}, &Seat::faced)))
             chairs.push_back(seat.chair);
         return chairs;
     }
