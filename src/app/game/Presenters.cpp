@@ -1,0 +1,112 @@
+#include "app/game/Presenters.h"
+
+#include "app/game/GameScene.h"
+#include "engine/Stage.h"
+#include "model/ModelPresenter.h"
+#include "platform/PlatformPresenter.h"
+#include "screens/restaurant/CookbookView.h"
+#include "screens/restaurant/DesignView.h"
+#include "simulation/WorldPresenter.h"
+#include "simulation/objects/Appliance.h"
+#include "simulation/objects/Counter.h"
+#include "ui/UiPresenter.h"
+#include "ui/dialogs/DialogView.h"
+#include "ui/dialogs/NotEnoughView.h"
+#include "ui/dialogs/PromptView.h"
+#include "ui/dialogs/RateUsView.h"
+#include "ui/widgets/Particle.h"
+
+namespace simmer {
+namespace {
+
+/// A dialog that could not be made is not shown.
+void present(BaseView* dialog, Node* over, int flags = ShowAnimated)
+{
+    if (dialog)
+        dialog->show(over, FlyoutCenter, flags);
+}
+
+Scene* runningScene()
+{
+    return Stage::get().runningScene();
+}
+
+class ModelScreens : public ModelPresenter {
+    void showNotification(Node* notice) override
+    {
+        if (GameScene* scene = GameScene::running())
+            scene->showNotification(notice);
+    }
+};
+
+class WorldScreens : public WorldPresenter {
+    void showError(Node& over, const std::string& text, Callback onClose) override
+    {
+        present(ErrorView::create(text, false, std::move(onClose)), &over);
+    }
+
+    void showSuccess(Node& over, const std::string& text, Callback onClose) override
+    {
+        present(SuccessView::create(text, false, std::move(onClose)), &over);
+    }
+
+    void showSellPrompt(Node& over, Prompt prompt, std::uint32_t coins) override
+    {
+        present(PromptView::createSellPrompt(prompt.title, prompt.text, prompt.picture, static_cast<int>(coins),
+                                             std::move(prompt.onYes)),
+                &over);
+    }
+
+    void showTrashPrompt(Node& over, Prompt prompt) override
+    {
+        present(PromptView::createTrashPrompt(prompt.title, prompt.text, prompt.picture, std::move(prompt.onYes)), &over);
+    }
+
+    void showNotEnough(Node& over, PriceType missing) override
+    {
+        present(NotEnoughView::create(missing == PriceType::Coins ? NotEnoughViewType::Coins : NotEnoughViewType::Gems),
+                &over);
+    }
+
+    void showCookbook(Appliance& appliance) override { present(CookbookView::create(&appliance, nullptr, false), &appliance); }
+
+    Node* showReward(Node& over, Reward kind, int amount) override
+    {
+        const ParticleType type = kind == Reward::Coins  ? ParticleCoins
+                                  : kind == Reward::Gems ? ParticleGems
+                                                         : ParticleExperience;
+        return Particle::create(type, amount, &over);
+    }
+
+    void deselectObject() override
+    {
+        if (GameScene* scene = GameScene::running())
+            scene->hand().selectObject(nullptr);
+    }
+
+    void openCounterCatalogue() override
+    {
+        if (GameScene* scene = GameScene::running())
+            scene->showDesignView(DesignTab::Counters, 0, true);
+    }
+
+    bool isBuildModeOpen() const override { return DesignView::isActive(); }
+};
+
+class UiScreens : public UiPresenter {};
+
+class PlatformScreens : public PlatformPresenter {
+    void showRateUs() override { present(RateUsView::create(), runningScene(), ShowAnimated | ShowQueued); }
+};
+
+} // namespace
+
+void installPresenters()
+{
+    ModelPresenter::install(&immortal<ModelScreens>());
+    WorldPresenter::install(&immortal<WorldScreens>());
+    UiPresenter::install(&immortal<UiScreens>());
+    PlatformPresenter::install(&immortal<PlatformScreens>());
+}
+
+} // namespace simmer
