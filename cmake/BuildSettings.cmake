@@ -4,6 +4,7 @@ set(SIMMER_ID_SALT "SimmerStreetDevSalt1" CACHE STRING "20 characters; salts the
 set(SIMMER_SERVER_HOST "game.example.com" CACHE STRING "Host name of the game server")
 set(SIMMER_INTERSTITIAL_PLACEMENT "dev-interstitial" CACHE STRING "Placement id of the full-screen ads")
 set(SIMMER_POPULARITY_LEADERBOARD "dev-popularity" CACHE STRING "Play-services id of the popularity leaderboard")
+set(SIMMER_EXPERIENCE_LEADERBOARD "dev-experience" CACHE STRING "Play-services id of the experience leaderboard")
 set(SIMMER_NEIGHBORS_LEADERBOARD "dev-neighbors" CACHE STRING "Play-services id of the neighbours leaderboard")
 foreach(level 5 10 25 50 99)
     set(SIMMER_LEVEL_${level}_ACHIEVEMENT "dev-level-${level}" CACHE STRING "Play-services id for reaching level ${level}")

@@ -2,6 +2,7 @@
 
 #include "app/FirstLaunch.h"
 #include "app/Notifications.h"
+#include "app/game/Presenters.h"
 #include "app/loading/UpdateScene.h"
 #include "base/Log.h"
 #include "engine/Assets.h"
@@ -103,6 +104,7 @@ bool GameApplication::didLaunch()
     if (!Settings::get().getBool(settingsKey::kNotAFirstLaunch))
         firstLaunch();
     FirebaseWrapper::InitFirebase();
+    installPresenters();
     catalogue::addBuiltInRows();
     setUpScreen();
     AchievementsHelper::sharedInstance().loadProgress();

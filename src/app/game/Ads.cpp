@@ -28,7 +28,8 @@ Ads::Ads()
 
 void Ads::requestSettings()
 {
-    ServerConnectionManager::sharedManager().addRequest(GetAdsSettings{}, whileAlive(this, &Ads::getAdsSettingsCallback));
+    ServerConnectionManager::sharedManager().addRequest(GetAdsSettings{},
+                                                        whileAlive(this, &Ads::getAdsSettingsCallback));
 }
 
 bool Ads::getAdsSettingsCallback(const ServerMessage* reply)

@@ -25,7 +25,8 @@ std::uint32_t customersServed(std::uint32_t seconds, float visitorsPerMinute, in
 
 std::vector<std::uint32_t> spread(std::uint32_t customers, std::span<const std::uint32_t> stocks)
 {
-    const auto served = std::min<std::uint64_t>(customers, std::accumulate(stocks.begin(), stocks.end(), std::uint64_t{}));
+    const auto served =
+        std::min<std::uint64_t>(customers, std::accumulate(stocks.begin(), stocks.end(), std::uint64_t{}));
     std::vector<std::uint32_t> taken;
     std::uint64_t owed = 0;
     for (const std::uint32_t stock : stocks) {

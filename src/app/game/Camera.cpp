@@ -46,8 +46,8 @@ void Camera::applyLocationConstraints()
     const float farthest = std::max(screen_.width / kStreetPart.width, screen_.height / kStreetPart.height);
     setScale(std::max(std::min(scale(), kClosestZoom), farthest));
     const Size street = kStreetPart.size() * scale();
-    Node::setPosition({covering(position().x, street.width, screen_.width),
-                       covering(position().y, street.height, screen_.height)});
+    Node::setPosition(
+        {covering(position().x, street.width, screen_.width), covering(position().y, street.height, screen_.height)});
 }
 
 } // namespace simmer

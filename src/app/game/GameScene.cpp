@@ -18,10 +18,8 @@
 #include "platform/SettingsKeys.h"
 #include "protocol/ServerConnectionManager.h"
 #include "screens/account/AgeGateView.h"
-#include "screens/restaurant/AwayResultsView.h"
-#include "screens/restaurant/GoalFinishedView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
-#include "screens/social/AwayScreenInterface.h"
+#include "screens/social/visit/AwayScreenInterface.h"
 #include "simulation/WorldController.h"
 #include "simulation/customers/CharactersController.h"
 #include "simulation/overlays/ContextMenu.h"
@@ -112,14 +110,13 @@ GameScene::GameScene() : camera_(make<Camera>(Node::size()))
 
 void GameScene::buildDisplays()
 {
-    display().setDelegate(this);
+    addChild(MainScreenInterface::create(this), layer::kDialogs);
     visitingScreen_ = AwayScreenInterface::create(this);
-    for (Node* node : std::initializer_list<Node*>{&display(), visitingScreen_, &ContextMenu::Instance()}) {
-        node->removeFromParent(false);
-        addChild(node, layer::kDialogs);
-    }
     visitingScreen_->setVisible(false);
-    ContextMenu::Instance().setPosition({width() / 2, 0});
+    addChild(visitingScreen_, layer::kDialogs);
+    ContextMenu& bar = ContextMenu::Instance();
+    addChild(&bar, layer::kDialogs);
+    bar.setPosition({width() / 2, 0});
 }
 
 void GameScene::buildStreet()
@@ -187,7 +184,8 @@ void GameScene::checkIntro()
         FacebookManager::getInstance().ActivateApp();
     settings.setBool(settingsKey::kIntroPlayed, true);
 
-    customersEnabled_ = settings.getBool(settingsKey::kTutorialCompleted) || Player::getCurrentPlayer()->getLevel() != 1;
+    customersEnabled_ =
+        settings.getBool(settingsKey::kTutorialCompleted) || Player::getCurrentPlayer()->getLevel() != 1;
     if (!customersEnabled_)
         return tutorial_.startTutorial();
     world().setAllObjectsVisible(true);
@@ -211,7 +209,6 @@ void GameScene::computeGameResult(bool forceGoalView)
         goals.isInstallAppRequirementFinished();
         goals.isRateUsAppRequirementFinished();
         [[maybe_unused]] const awaySales::Result sales = awaySales::collect();
-        if (sales.coins > 0) showQueued(AwayResultsView::create(sales.plates, sales.coins));
     }
     checkNewItems();
     if (atHome && forceGoalView)
@@ -282,7 +279,6 @@ void GameScene::updateNotifications(float dt)
 void GameScene::announceFinishedGoals()
 {
     for ([[maybe_unused]] const std::uint32_t id : Player::getCurrentPlayer()->goals.lookForFinishedGoals()) {
-        if (const GoalHandle goal = GoalsDB::sharedDB().findDescriptor(id)) showQueued(GoalFinishedView::create(goal));
     }
 }
 

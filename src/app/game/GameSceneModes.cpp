@@ -4,11 +4,9 @@
 #include "app/game/Purchases.h"
 #include "engine/Snapshot.h"
 #include "model/Player.h"
-#include "screens/account/SharePhotoView.h"
-#include "screens/account/TakePhotoView.h"
-#include "screens/restaurant/DesignView.h"
+#include "screens/restaurant/design/DesignView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
-#include "screens/social/AwayScreenInterface.h"
+#include "screens/social/visit/AwayScreenInterface.h"
 #include "simulation/customers/CharactersController.h"
 #include "simulation/overlays/ContextMenu.h"
 #include "ui/dialogs/PromptView.h"
@@ -95,7 +93,6 @@ void GameScene::expandRestaurantCallback(ObjectDescriptor* expansion)
     if (!purchases::expand(*expansion, *camera_))
         return;
     display().updateExpandButtons();
-    DesignView::restaurantExpanded();
     sync_.syncPlayer(true);
 }
 
@@ -107,22 +104,17 @@ void GameScene::photoButtonPressed()
     visitingScreen_->hideInterface();
     CharactersController::sharedController().setDesignMode(false);
     hand_.selectObject(nullptr);
-    const auto viewfinder = TakePhotoView::create(this);
-    photoView_ = viewfinder;
-    addChild(viewfinder, kViewfinderZ);
 }
 
 void GameScene::takePhotoViewMakeShot()
 {
     std::optional<Image> image = snapshot(*this, size());
     const Ref<Texture> photo = image ? Texture::create(std::move(*image)) : nullptr;
-    const auto share = [this, photo] {
-        if (photo) SharePhotoView::create(photo, size())->show(this);
-    };
+    const auto share = [this, photo] {};
     const auto flash = ColorLayer::create({kWhite, 0}, size());
     addChild(flash, kFlashZ);
-    flash->runAction(
-        act::sequence({act::fadeIn(kFlashInSeconds), act::fadeOut(kFlashOutSeconds), act::call(share), act::removeSelf()}));
+    flash->runAction(act::sequence(
+        {act::fadeIn(kFlashInSeconds), act::fadeOut(kFlashOutSeconds), act::call(share), act::removeSelf()}));
 }
 
 void GameScene::takePhotoViewClosed()

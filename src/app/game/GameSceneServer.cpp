@@ -4,7 +4,7 @@
 #include "app/loading/UpdateScene.h"
 #include "base/Log.h"
 #include "model/Player.h"
-#include "screens/restaurant/DesignView.h"
+#include "screens/restaurant/design/DesignView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
 #include "simulation/WorldController.h"
 #include "simulation/customers/CharactersController.h"
@@ -66,7 +66,7 @@ void GameScene::visitPlayer(std::uint32_t playerId)
 void GameScene::showNeighbor(std::unique_ptr<Player> neighbor)
 {
     if (DesignView::isActive())
-        DesignView::getInstance(nullptr, DesignTab::Unchanged)->destroyView();
+        DesignView::getInstance()->destroyView();
     designViewClosed();
     leaveRestaurant();
     Player::getCurrentPlayer()->save();

@@ -3,7 +3,7 @@
 #include "app/game/Placement.h"
 #include "app/game/Purchases.h"
 #include "model/Player.h"
-#include "screens/restaurant/DesignView.h"
+#include "screens/restaurant/design/DesignView.h"
 #include "simulation/WorldController.h"
 #include "simulation/customers/CharactersController.h"
 #include "simulation/objects/LocationObjectsFactory.h"
@@ -44,7 +44,7 @@ void Hand::selectObject(LocationObject* object)
     object->setSelected(true);
     dropWanted();
     if (DesignView::isActive())
-        DesignView::getInstance(nullptr, DesignTab::Unchanged)->pushOut(true);
+        DesignView::getInstance()->pushOut(true);
     if (object == tutorialTarget_ && onTargetSelected)
         onTargetSelected();
 }
@@ -183,7 +183,7 @@ void Hand::buyWanted()
     piece->setVisible(false);
     piece->setReadyToBuy(false);
     if (DesignView::isActive())
-        DesignView::getInstance(nullptr, DesignTab::Unchanged)->objectPlaced();
+        DesignView::getInstance()->objectPlaced();
     placement::install(descriptor, piece->getLocation());
 
     if (payment == purchases::Payment::Bought) {

@@ -10,8 +10,6 @@
 #include "protocol/messages/PlayerMessages.h"
 #include "protocol/messages/TipsMessages.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
-#include "screens/social/NewFriendView.h"
-#include "screens/social/NewGiftView.h"
 #include "simulation/WorldController.h"
 
 namespace simmer {
@@ -74,12 +72,9 @@ void PlayerSync::takeUpdates(const UpdatesMessage& updates)
     GameCenterHelper::getInstance().AddScore(build::kNeighborsLeaderboard, updates.getFriendsAmount());
     layTips(player, updates.getTips());
 
-    for (const GiftNotificationMessage& gift : updates.getGifts()) {
+    for ([[maybe_unused]] const GiftNotificationMessage& gift : updates.getGifts()) {
         player.badges.receiveGift();
-        scene_.showQueued(NewGiftView::create(gift));
     }
-    for (const FriendNotificationMessage& invitation : updates.getFriends()) scene_.showQueued(NewFriendView::create(invitation));
-    for (const NewFBFriendNotificationMessage& joined : updates.getFBFriends()) scene_.showQueued(NewFriendView::create(joined));
     MainScreenInterface::getInstance().updateNotifications();
 }
 

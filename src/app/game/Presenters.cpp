@@ -4,8 +4,8 @@
 #include "engine/Stage.h"
 #include "model/ModelPresenter.h"
 #include "platform/PlatformPresenter.h"
-#include "screens/restaurant/CookbookView.h"
-#include "screens/restaurant/DesignView.h"
+#include "screens/restaurant/cookbook/CookbookView.h"
+#include "screens/restaurant/design/DesignView.h"
 #include "simulation/WorldPresenter.h"
 #include "simulation/objects/Appliance.h"
 #include "simulation/objects/Counter.h"
@@ -59,7 +59,8 @@ class WorldScreens : public WorldPresenter {
 
     void showTrashPrompt(Node& over, Prompt prompt) override
     {
-        present(PromptView::createTrashPrompt(prompt.title, prompt.text, prompt.picture, std::move(prompt.onYes)), &over);
+        present(PromptView::createTrashPrompt(prompt.title, prompt.text, prompt.picture, std::move(prompt.onYes)),
+                &over);
     }
 
     void showNotEnough(Node& over, PriceType missing) override
@@ -68,7 +69,10 @@ class WorldScreens : public WorldPresenter {
                 &over);
     }
 
-    void showCookbook(Appliance& appliance) override { present(CookbookView::create(&appliance, nullptr, false), &appliance); }
+    void showCookbook(Appliance& appliance) override
+    {
+        present(CookbookView::create(&appliance, nullptr, false), &appliance);
+    }
 
     Node* showReward(Node& over, Reward kind, int amount) override
     {

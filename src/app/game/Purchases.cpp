@@ -5,6 +5,7 @@
 #include "model/Player.h"
 #include "platform/Analytics.h"
 #include "platform/SettingsKeys.h"
+#include "screens/restaurant/design/DesignCatalogue.h"
 #include "simulation/WorldController.h"
 #include "ui/dialogs/NotEnoughView.h"
 #include "ui/widgets/Particle.h"
@@ -92,8 +93,7 @@ bool isAvailable(const ObjectDescriptor& descriptor)
 
 ObjectDescriptor* nextExpansion()
 {
-    const int step = std::max(0, player().getRestaurantWidth() - Player::kStartingWidth) / kTilesPerExpansion;
-    return ObjectsDB::sharedDB().findDescriptor(kFirstExpansionID + step);
+    return ObjectsDB::sharedDB().findDescriptor(designCatalogue::nextExpansionID());
 }
 
 bool expand(const ObjectDescriptor& expansion, Node& labelSource)

@@ -6,7 +6,7 @@
 #include "platform/Analytics.h"
 #include "platform/SettingsKeys.h"
 #include "screens/account/TutorialView.h"
-#include "screens/restaurant/CookbookView.h"
+#include "screens/restaurant/cookbook/CookbookView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
 #include "simulation/WorldController.h"
 #include "simulation/customers/CharactersController.h"
@@ -272,8 +272,9 @@ void Tutorial::pointAt(Node* holder, Vec2 point)
     overlay->setPosition(point);
     const auto arrow = addPicture(overlay, "Interface/Shared/OrangeArrow.png", {}, anchor::kBottom);
     arrow->setGlobalZ(kArrowGlobalZ);
-    arrow->runAction(act::forever(act::sequence({act::eased(ease::sineOut(), act::moveBy(kArrowHopSeconds, kArrowHop)),
-                                                 act::eased(ease::sineIn(), act::moveBy(kArrowHopSeconds, -kArrowHop))})));
+    arrow->runAction(
+        act::forever(act::sequence({act::eased(ease::sineOut(), act::moveBy(kArrowHopSeconds, kArrowHop)),
+                                    act::eased(ease::sineIn(), act::moveBy(kArrowHopSeconds, -kArrowHop))})));
 }
 
 } // namespace simmer

@@ -14,7 +14,7 @@ class Node;
 
 /// Takes a newcomer through the first dish. The dialog explains; this dims and locks the rest of the screen, points at
 /// what to tap and watches the stove.
-class Tutorial : public TutorialEventsDelegate {
+class Tutorial final : public TutorialEventsDelegate {
 public:
     Tutorial(GameScene& scene, Node& camera, Hand& hand);
 

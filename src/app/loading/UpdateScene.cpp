@@ -1,5 +1,6 @@
 #include "app/loading/UpdateScene.h"
 
+#include "app/game/GameScene.h"
 #include "app/loading/ConnectionIssueView.h"
 #include "base/Log.h"
 #include "engine/Settings.h"
@@ -181,6 +182,7 @@ void UpdateScene::startGame()
     if (!GlobalVariables::offlineMode)
         saveCatalogue();
     logLine("Duplicates found: {}", pictures_.duplicates());
+    replaceWith(GameScene::create());
 }
 
 } // namespace simmer

@@ -28,6 +28,9 @@ class Appliance : public LocationObjectOf<Appliance> {
 public:
     using LocationObjectOf::LocationObjectOf;
 
+    /// The gems that make a spoiled dish fresh again.
+    static constexpr std::uint32_t kRecoverCost = 5;
+
     static ApplianceClass ObjectClass2ApplianceClass(ObjectClass objectClass) { return applianceClassOf(objectClass); }
     ApplianceClass getApplianceClass() const { return ObjectClass2ApplianceClass(getObjectClass()); }
 

@@ -12,12 +12,11 @@ namespace simmer {
 namespace {
 
 constexpr float kSecondsPerGem = 7200;
-constexpr std::uint32_t kRecoverCost = 5;
 constexpr Size kSpacerSize{105, 81};
 
 std::uint32_t recoverCostWith(const std::vector<Appliance*>& others)
 {
-    return kRecoverCost * std::uint32_t(1 + others.size());
+    return Appliance::kRecoverCost * std::uint32_t(1 + others.size());
 }
 
 } // namespace
