@@ -6,7 +6,7 @@ namespace simmer {
 
 /// The tabs of build mode, from the left.
 enum class DesignTab {
-    /// Whichever is open, or the first.
+    /// Whichever is open; a new panel has none.
     Unchanged = -1,
     Tables,
     Chairs,

@@ -51,11 +51,6 @@ TutorialView::TutorialView(unsigned step, TutorialEventsDelegate* delegate)
     scheduleUpdate();
 }
 
-bool TutorialView::hasStep(unsigned step)
-{
-    return loadTextData().contains(static_cast<int>(step));
-}
-
 const TutorialItem* TutorialView::currentItem() const
 {
     const auto found = steps_.find(static_cast<int>(currentStep_));

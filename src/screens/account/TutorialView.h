@@ -14,9 +14,6 @@ public:
     static Ref<TutorialView> create(unsigned step, TutorialEventsDelegate* delegate);
     TutorialView(unsigned step, TutorialEventsDelegate* delegate);
 
-    /// Whether the tutorial's file has a text for this step.
-    static bool hasStep(unsigned step);
-
     /// Without a text for its step, the dialog closes unseen.
     void show(Node* parent, FlyoutDirection direction = FlyoutFade, int flags = ShowAnimated) override;
     void update(float dt) override;

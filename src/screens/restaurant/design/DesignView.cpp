@@ -76,6 +76,12 @@ bool DesignView::isActive()
     return instance().get() != nullptr;
 }
 
+void DesignView::restaurantExpanded()
+{
+    if (DesignView* view = instance(); view && view->tab_ == DesignTab::Extend)
+        view->updateItems();
+}
+
 DesignView::DesignView(DesignViewDelegate* delegate, DesignTab tab) : BaseView(layout().background), delegate_(delegate)
 {
     const Size panel = background()->size();
@@ -194,7 +200,6 @@ void DesignView::itemsTypeChanged(DesignTab tab)
 void DesignView::updateItems()
 {
     const std::vector<ObjectDescriptor*> rows = designCatalogue::itemsOf(tab_);
-    listedExpansion_ = designCatalogue::nextExpansionID();
 
     const float itemWidth = DesignViewItem::unscaledWidth() * layout().itemScale;
     const float gap = (strip_->width() - (layout().wholeItems + 0.5f) * itemWidth) / (layout().wholeItems + 1);
@@ -216,8 +221,6 @@ void DesignView::updateItems()
 
 void DesignView::update(float dt)
 {
-    if (tab_ == DesignTab::Extend && listedExpansion_ != designCatalogue::nextExpansionID())
-        updateItems();
     snapStrip(dt);
     for (const auto& item : expiringItems_)
         item->updateCountdown();

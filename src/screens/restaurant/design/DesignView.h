@@ -17,6 +17,8 @@ public:
     static DesignView* getInstance(DesignViewDelegate* delegate = nullptr, DesignTab tab = DesignTab::Unchanged);
     /// True until a closed panel has left the screen.
     static bool isActive();
+    /// Takes the finished step off the Extend tab, if that is open.
+    static void restaurantExpanded();
 
     DesignView(DesignViewDelegate* delegate, DesignTab tab);
 
@@ -61,8 +63,6 @@ private:
     float shownY_ = 0;
     float pushedOutY_ = 0;
     DesignTab tab_ = DesignTab::Unchanged;
-    /// Which expansion was the next when the strip was filled.
-    std::uint32_t listedExpansion_ = 0;
 
     float itemStride_ = 0;
     /// Runs while a snap is due.
