@@ -1,5 +1,6 @@
 #include "programs/launch/Session.h"
 
+#include "app/GameApplication.h"
 #include "base/Lifetime.h"
 #include "engine/Assets.h"
 #include "engine/Settings.h"
@@ -12,7 +13,7 @@ namespace simmer {
 
 std::unique_ptr<Application> makeGameApplication()
 {
-    return nullptr;
+    return std::make_unique<GameApplication>();
 }
 
 Session::Session() = default;
