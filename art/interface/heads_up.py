@@ -147,7 +147,7 @@ for name, icon, text, tone in (
         ("AwayScreen/AwayScreenFriend", newcomer, "Invite", BLUE)):
     square_button(f"Interface/{name}Button.png", 80, 80, icon, text, tone)
 
-square_button("Interface/AwayScreen/AwayScreenHomeButton.png", 100, 100, "🏠", "Home", GREEN)
+square_button("Interface/AwayScreen/AwayScreenHomeButton.png", 90, 90, "🏠", "Home", GREEN)
 
 for name, icon in (("leaderboard", "🏆"), ("achievement", "🏅")):
     stem = f"Interface/Main/gpgs_{name}"
@@ -155,12 +155,12 @@ for name, icon in (("leaderboard", "🏆"), ("achievement", "🏅")):
 
 
 # It stands on the window's lower edge, so its margin is drawn in.
-@button("Interface/Main/MainScreenDesignButton.png", 100, 110)
+@button("Interface/Main/MainScreenDesignButton.png", 90, 100)
 def _(c):
-    x, y = plate(c, (0, 10, 100, 100), GREEN, 24)
-    c.emoji("🛋", x - 5, y + 11, 60, outline=GREEN.edge, width=1.25)
-    c.emoji("🔨", x + 23, y + 22, 32, outline=GREEN.edge, width=1.25)
-    caption(c, "Build", x, y - 29, 19, GREEN)
+    x, y = plate(c, (0, 10, 90, 90), GREEN, 22)
+    c.emoji("🛋", x - 4, y + 10, 54, outline=GREEN.edge, width=1.25)
+    c.emoji("🔨", x + 21, y + 20, 29, outline=GREEN.edge, width=1.25)
+    caption(c, "Build", x, y - 25, 17, GREEN)
 
 
 # The menus

@@ -9,9 +9,8 @@
 #include "screens/restaurant/hud/MainScreenInterface.h"
 #include "screens/social/visit/AwayScreenInterface.h"
 #include "simulation/WorldController.h"
-#include "support/GameTest.h"
 #include "support/LogRecorder.h"
-#include "support/ScriptedServer.h"
+#include "support/OnlineTest.h"
 #include "ui/BaseView.h"
 
 namespace simmer::test {
@@ -49,7 +48,7 @@ public:
 };
 
 /// A grown-up at home, in an empty restaurant.
-class DisplayFixture : public GameTest {
+class DisplayFixture : public OnlineTest {
 protected:
     DisplayFixture()
     {
@@ -125,7 +124,6 @@ protected:
     }
 
     LogRecorder log;
-    ScriptedServer server{host};
 };
 
 } // namespace simmer::test

@@ -300,7 +300,7 @@ TEST_F(HeadsUp, ARewardCountsUpAsItsIconsArrive)
 
 TEST_F(HeadsUp, ACounterWaitsForAllItsFlightsAndNoOthers)
 {
-    const Node* gems = find("10");
+    Node* gems = find("10");
     player().addGems(4, false);
     display().gotGems(2);
     EXPECT_NEAR(display().gotGems(2, "Interface/Shared/GemIcon.png", gems), 0.6, 1e-4);

@@ -1,7 +1,6 @@
 #include "DisplayFixture.h"
 #include "simulation/objects/Table.h"
 #include "ui/widgets/Particle.h"
-#include "ui/widgets/ProcessingView.h"
 
 namespace simmer::test {
 namespace {
@@ -24,7 +23,7 @@ protected:
     static std::vector<std::string> offers() { return liveAmong({"GiftButton", "WallButton", "FriendButton"}); }
     static std::size_t starsShown() { return findAll("AwayScreenStar").size(); }
     /// As (player, tips, stars).
-    auto batches() const { return server.waiting<LeftTipsAndStarsMessage>(); }
+    auto batches() { return server.waiting<LeftTipsAndStarsMessage>(); }
 };
 
 TEST_F(Visiting, ShowsTheHostAndLeadsHome)
@@ -130,9 +129,7 @@ TEST_F(Visiting, StarsAreAskedForThreeTimesAVisitAndNotOffline)
 {
     for (int round = 0; round < 2; ++round) {
         visit(kHost).setAvailableStars(5);
-        for (int send = 0; send < 3; ++send)
-            server.fail<GetAvailableStars>();
-        step();
+        server.fail<GetAvailableStars>(3);
         EXPECT_THAT(server.waiting<GetAvailableStars>(), IsEmpty());
         EXPECT_EQ(starsShown(), 0);
     }
@@ -159,7 +156,7 @@ TEST_F(Visiting, LateAnswersAreNotAppliedToTheNextPlayerOrScene)
     server.answer<InviteNeighborMessage>(InviteNeighborResultMessage{InviteNeighborResultType::Invited});
     wait(0.5);
     EXPECT_THAT(dialogs(), IsEmpty());
-    EXPECT_THAT(shownNodes<ProcessingView>(), IsEmpty());
+    EXPECT_FALSE(isCovered());
 
     runEmptyScene();
     server.answer<GetAvailableStars>(AvailableStars{5});
@@ -171,7 +168,7 @@ TEST_F(Visiting, EveryEndOfAnInvitationLiftsTheOverlayAndSaysWhatHappened)
 {
     const auto expectEnd = [](const std::string& text) {
         wait(0.5);
-        EXPECT_THAT(shownNodes<ProcessingView>(), IsEmpty());
+        EXPECT_FALSE(isCovered());
         EXPECT_TRUE(text.empty() ? dialogs().empty() : find(text) != nullptr) << text;
         closeDialogs();
         EXPECT_THAT(offers(), ElementsAre("FriendButton"));
@@ -196,10 +193,7 @@ TEST_F(Visiting, EveryEndOfAnInvitationLiftsTheOverlayAndSaysWhatHappened)
     }
 
     tap("FriendButton");
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        step(2);
-        server.fail<InviteNeighborMessage>();
-    }
+    server.fail<InviteNeighborMessage>(3);
     expectEnd("Unable to invite user: internal server error.");
 
     GlobalVariables::offlineMode = true;

@@ -38,6 +38,17 @@ public:
     /// How many requests wait for an answer.
     std::size_t waiting() { return unanswered().size(); }
 
+    /// The waiting requests of one type, oldest first.
+    template <Message Request>
+    std::vector<Request> waiting()
+    {
+        std::vector<Request> requests;
+        for (const auto& [id, message] : unanswered())
+            if (const auto* request = messageAs<Request>(message))
+                requests.push_back(*request);
+        return requests;
+    }
+
     /// Lets every try of the queued requests time out.
     static void keepSilent()
     {

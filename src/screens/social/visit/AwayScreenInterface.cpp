@@ -1,12 +1,8 @@
 #include "screens/social/visit/AwayScreenInterface.h"
 
 #include "model/Player.h"
-#include "protocol/ServerConnectionManager.h"
-#include "protocol/messages/NeighborMessages.h"
 #include "screens/social/visit/RestaurantVisit.h"
 #include "simulation/objects/Table.h"
-#include "ui/dialogs/DialogView.h"
-#include "ui/widgets/ProcessingView.h"
 
 namespace simmer {
 namespace {
@@ -21,24 +17,6 @@ constexpr Vec2 kFirstStarSlot{325, 70};
 constexpr float kStarSlotStep = 29;
 constexpr Vec2 kHomeInset{15, 10};
 constexpr float kGapAboveHome = 25;
-
-Ref<BaseView> inviteResultDialog(InviteNeighborResultType result)
-{
-    switch (result) {
-    case InviteNeighborResultType::Invited:
-        return SuccessView::create("You have invited player to be your neighbor!");
-    case InviteNeighborResultType::NoSuchPlayer:
-        return ErrorView::create("Unable to invite user: user with this ID not found.");
-    case InviteNeighborResultType::AlreadyNeighbors:
-        return ErrorView::create("Unable to invite user: user already your neighbor.");
-    case InviteNeighborResultType::AlreadyPending:
-        return ErrorView::create("Unable to invite user: you already sent invite for this user.");
-    case InviteNeighborResultType::Blocked:
-        return ErrorView::create("Unable to invite user: user blocked you.");
-    default:
-        return nullptr;
-    }
-}
 
 } // namespace
 
@@ -85,7 +63,7 @@ void AwayScreenInterface::buildButtons()
                       [this] { tellDelegate(&MainScreenInterfaceDelegate::homeButtonPressed); });
     giftButton_ =
         add("Interface/AwayScreen/AwayScreenGiftButton.png", Click::AfterAction, [this] { giftButtonPressed(); });
-    inviteButton_ = add("Interface/AwayScreen/AwayScreenFriendButton.png", Click::OnPress, [this] { invitePlayer(); });
+    inviteButton_ = add("Interface/AwayScreen/AwayScreenFriendButton.png", Click::OnPress, [this] { inviteHostButtonPressed(); });
 }
 
 void AwayScreenInterface::setInterfaceVisibility(bool visible)
@@ -103,7 +81,7 @@ void AwayScreenInterface::refresh(Player& shown, float dt)
     } else {
         if (visit_)
             visit_->sendStarsToPlayer();
-        visit_ = std::make_unique<RestaurantVisit>(shown);
+        visit_ = std::make_unique<RestaurantVisit>(this, shown);
     }
     panel_->showIdentity(shown.getID(), shown.getAvatarID(), shown.getRestaurantName());
     popularity_->setText(std::to_string(shown.getPopularity()));
@@ -122,6 +100,7 @@ void AwayScreenInterface::layOutButtons(const Player& shown)
     giftButton_->setVisible(isNeighbor && shown.isCanSendGift());
     wallButton_->setVisible(isNeighbor && mayMeetStrangers());
     inviteButton_->setVisible(isStranger && mayMeetStrangers() && panel_->isVisible());
+    inviteButton_->setEnabled(!visit_->isInviting());
 }
 
 void AwayScreenInterface::updateStars(const Player& shown)
@@ -158,42 +137,10 @@ void AwayScreenInterface::onTableLeftTip(Table* table)
         visit_->giveStar(table);
 }
 
-void AwayScreenInterface::invitePlayer()
+void AwayScreenInterface::inviteHostButtonPressed()
 {
-    if (!visit_)
-        return;
-    invitedDuring_ = visit_.get();
-    if (GlobalVariables::offlineMode) {
-        onInviteFailed();
-        return;
-    }
-    inviteButton_->setEnabled(false);
-    processing_ = ProcessingView::create(this);
-    ServerConnectionManager::sharedManager().addRequest(
-        InviteNeighborMessage{InviteNeighborType::ByPlayerID, "", visit_->hostID()},
-        whileAlive(this, &AwayScreenInterface::inviteCallback), whileAlive(this, &AwayScreenInterface::onInviteFailed));
-}
-
-bool AwayScreenInterface::inviteCallback(const ServerMessage* reply)
-{
-    const auto* answer = messageAs<InviteNeighborResultMessage>(reply);
-    if (answer && finishInvitation())
-        present(inviteResultDialog(answer->getResult()));
-    return answer != nullptr;
-}
-
-void AwayScreenInterface::onInviteFailed()
-{
-    if (finishInvitation())
-        present(ErrorView::create("Unable to invite user: internal server error."));
-}
-
-bool AwayScreenInterface::finishInvitation()
-{
-    inviteButton_->setEnabled(true);
-    if (ProcessingView* overlay = std::exchange(processing_, nullptr))
-        overlay->hide();
-    return invitedDuring_ != nullptr;
+    if (visit_)
+        visit_->invitePlayer();
 }
 
 } // namespace simmer

@@ -8,9 +8,7 @@
 
 namespace simmer {
 
-class ProcessingView;
 class RestaurantVisit;
-class ServerMessage;
 class Table;
 
 /// The display over somebody else's restaurant. It follows the shown player also while it is hidden.
@@ -40,14 +38,9 @@ private:
     void socialButtonPressed() override;
     void wallButtonPressed() override;
     void giftButtonPressed();
+    void inviteHostButtonPressed();
     /// Without a table, the tip goes to any that is free.
     void onTableLeftTip(Table* table);
-
-    void invitePlayer();
-    bool inviteCallback(const ServerMessage* reply);
-    void onInviteFailed();
-    /// Returns whether the invited player is still the one on screen.
-    bool finishInvitation();
 
     Ref<Label> popularity_;
     std::array<Ref<Sprite>, kStarSlots> stars_;
@@ -57,8 +50,6 @@ private:
 
     /// Null until the first update.
     std::unique_ptr<RestaurantVisit> visit_;
-    Weak<RestaurantVisit> invitedDuring_;
-    Weak<ProcessingView> processing_;
     events::Subscription tableTapped_;
 };
 

@@ -7,6 +7,7 @@
 #include "protocol/messages/NeighborMessages.h"
 #include "protocol/messages/TipsMessages.h"
 #include "simulation/objects/Table.h"
+#include "ui/dialogs/DialogView.h"
 #include "ui/widgets/Particle.h"
 
 namespace simmer {
@@ -25,13 +26,33 @@ bool leftStarsAndTipsCallback(const ServerMessage* reply)
     return true;
 }
 
+Ref<BaseView> inviteResultDialog(InviteNeighborResultType result)
+{
+    switch (result) {
+    case InviteNeighborResultType::Invited:
+        return SuccessView::create("You have invited player to be your neighbor!");
+    case InviteNeighborResultType::NoSuchPlayer:
+        return ErrorView::create("Unable to invite user: user with this ID not found.");
+    case InviteNeighborResultType::AlreadyNeighbors:
+        return ErrorView::create("Unable to invite user: user already your neighbor.");
+    case InviteNeighborResultType::AlreadyPending:
+        return ErrorView::create("Unable to invite user: you already sent invite for this user.");
+    case InviteNeighborResultType::Blocked:
+        return ErrorView::create("Unable to invite user: user blocked you.");
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
-RestaurantVisit::RestaurantVisit(Player& host) : host_(&host), hostID_(host.getID())
+RestaurantVisit::RestaurantVisit(Node* screen, Player& host) : requests_(screen), host_(&host), hostID_(host.getID())
 {
     getStarsAvailable();
-    ServerConnectionManager::sharedManager().addRequest(GetPlayerFriendStatus{hostID_},
-                                                        whileAlive(this, &RestaurantVisit::getFriendStatusCallback));
+    requests_.load<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{hostID_}, [this](const auto& status) {
+        isFriendStatusKnown_ = true;
+        isNeighbor_ = status.getResult() == FriendStatus::Neighbor;
+    });
 }
 
 void RestaurantVisit::giveStar(Table* table)
@@ -89,13 +110,17 @@ bool RestaurantVisit::getStarsCallback(const ServerMessage* reply)
     return false;
 }
 
-bool RestaurantVisit::getFriendStatusCallback(const ServerMessage* reply)
+void RestaurantVisit::invitePlayer()
 {
-    const auto* status = messageAs<GetPlayerFriendStatusResult>(reply);
-    isNeighbor_ = status && status->getResult() == FriendStatus::Neighbor;
-    if (status)
-        isFriendStatusKnown_ = true;
-    return status != nullptr;
+    const auto finish = [this](BaseView* outcome) {
+        isInviting_ = false;
+        requests_.open(outcome);
+    };
+    isInviting_ = true;
+    requests_.submit<InviteNeighborResultMessage>(
+        InviteNeighborMessage{InviteNeighborType::ByPlayerID, "", hostID_},
+        [finish](const auto& answer) { finish(inviteResultDialog(answer.getResult())); },
+        [finish] { finish(ErrorView::create("Unable to invite user: internal server error.")); });
 }
 
 } // namespace simmer

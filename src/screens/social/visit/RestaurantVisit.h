@@ -1,13 +1,12 @@
 #pragma once
 
-#include "base/Lifetime.h"
+#include "screens/Requests.h"
 
 #include <cstdint>
 
 namespace simmer {
 
 class Player;
-class ServerMessage;
 class Table;
 
 /// One stay in a restaurant: what the server says about its owner, and the stars and tips on their way there. Answers
@@ -15,7 +14,7 @@ class Table;
 class RestaurantVisit : public Tracked {
 public:
     /// Asks the server for the stars that may be given, and whether the host is a neighbour.
-    explicit RestaurantVisit(Player& host);
+    RestaurantVisit(Node* screen, Player& host);
 
     /// Null once the world has let go of them.
     Player* host() const { return host_; }
@@ -31,11 +30,15 @@ public:
     /// Reports it now, if there is anything.
     void sendStarsToPlayer();
 
+    /// Asks the host to become a neighbour, and shows how that went.
+    void invitePlayer();
+    bool isInviting() const { return isInviting_; }
+
 private:
     void getStarsAvailable();
     bool getStarsCallback(const ServerMessage* reply);
-    bool getFriendStatusCallback(const ServerMessage* reply);
 
+    Requests requests_;
     Weak<Player> host_;
     std::uint32_t hostID_;
     std::uint8_t starsGiven_ = 0;
@@ -44,6 +47,7 @@ private:
     int starRequests_ = 0;
     bool isNeighbor_ = false;
     bool isFriendStatusKnown_ = false;
+    bool isInviting_ = false;
 };
 
 } // namespace simmer
