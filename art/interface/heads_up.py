@@ -44,6 +44,11 @@ def person(c, x, y, size, shirt, skin="#ffd9b0", hair=BROWN):
         c.arc(0, 8, 9, 215, 325, INK, 3.2)
 
 
+def furnishing(c, x, y, size):
+    c.emoji("🛋", x - size * 0.08, y - size * 0.03, size * 1.15, outline=GREEN.edge, width=1.25)
+    c.emoji("🔨", x + size * 0.42, y + size * 0.17, size * 0.6, outline=GREEN.edge, width=1.25)
+
+
 def neighbours(c, x, y, size):
     person(c, x + size * 0.26, y + size * 0.03, size * 0.92, PINK, "#d99a68", "#3b2622")
     person(c, x - size * 0.22, y - size * 0.02, size, GREEN)
@@ -53,6 +58,13 @@ def newcomer(c, x, y, size):
     person(c, x - size * 0.14, y, size, ORANGE)
     c.circle(x + size * 0.33, y - size * 0.18, size * 0.25, vertical(GREEN.light, GREEN), GREEN.edge, size * 0.045)
     plus(c, x + size * 0.33, y - size * 0.18, size * 0.34, edge=None)
+
+
+def symbol(c, icon, x, y, size, outline, width):
+    if callable(icon):
+        icon(c, x, y, size)
+    else:
+        c.emoji(icon, x, y, size, outline=outline, width=width)
 
 
 # The panels
@@ -88,11 +100,11 @@ def medallion(c):
     c.erase(c.circle(*PORTRAIT, RING_RADIUS - 0.5))
     c.circle(*PORTRAIT, RING_RADIUS - 0.5, None, ORANGE.edge, 1.5)
     with c.layer(shadow=2, drop=1.5):
+        star(c, 38, 66, 52, Tone("#ffe36a", "#fff7bd", GOLD, GOLD.edge))
         name = c.rrect(5, 10, 120, 36, 14, vertical(MINT.light, MINT))
         with c.clip(name):
             c.draw(name, stroke=vertical(WHITE, MINT.dark), width=6)
         c.draw(name, stroke=MINT.edge, width=1.5)
-        star(c, 38, 66, 54, Tone("#ffe36a", "#fff7bd", GOLD, GOLD.edge))
 
 
 @picture("Interface/Main/MainScreenUserPanel.png", 730, PANEL_HEIGHT)
@@ -136,31 +148,33 @@ round_button("Interface/AwayScreen/AwayScreenGiveLikeButton.png", 46, plus)
 
 # The buttons around the edge
 
-for name, icon, text, tone in (
-        ("Main/MainScreenMenu", menu_bars, "Menu", ORANGE),
-        ("Main/MainScreenGoals", "🎯", "Goals", ORANGE),
-        ("Main/MainScreenPhoto", "📸", "Photo", ORANGE),
-        ("Main/MainScreenSocial", neighbours, "Social", BLUE),
-        ("Main/MainScreenWall", "💬", "Wall", BLUE),
-        ("AwayScreen/AwayScreenWall", "💬", "Wall", BLUE),
-        ("AwayScreen/AwayScreenGift", "🎁", "Gift", BLUE),
-        ("AwayScreen/AwayScreenFriend", newcomer, "Invite", BLUE)):
-    square_button(f"Interface/{name}Button.png", 80, 80, icon, text, tone)
+def main_button(name, icon, text, tone, size=(90, 82), foot=0, **variants):
+    """Its pale rim sets it off from the busy street, and its width keeps a count badge off the caption."""
+    width, height = size
 
-square_button("Interface/AwayScreen/AwayScreenHomeButton.png", 90, 90, "🏠", "Home", GREEN)
-
-for name, icon in (("leaderboard", "🏆"), ("achievement", "🏅")):
-    stem = f"Interface/Main/gpgs_{name}"
-    square_button(f"{stem}_normal.png", 64, 64, icon, tone=TEAL, pressed=f"{stem}_pressed.png")
+    @button(f"Interface/{name}.png", width, height + foot, **variants)
+    def _(c):
+        c.rrect(0.5, foot, width - 1, height - 2, 24, SHADOW)
+        c.rrect(0.75, foot + 2, width - 1.5, height - 2.75, 23, vertical(WHITE, CREAM), ORANGE.edge, 1.25)
+        x, y = plate(c, (3.5, foot + 3.75, width - 7, height - 7.25), tone, 19.5)
+        symbol(c, icon, x, y + height * 0.09, height * 0.5, tone.edge, 1.25)
+        caption(c, text, x, y - height * 0.26, height * 0.185, tone, fit=width - 22)
 
 
+main_button("Main/MainScreenMenuButton", menu_bars, "Menu", ORANGE)
+main_button("Main/MainScreenGoalsButton", "🎯", "Goals", ORANGE)
+main_button("Main/MainScreenPhotoButton", "📸", "Photo", ORANGE)
+main_button("Main/MainScreenSocialButton", neighbours, "Social", BLUE)
+main_button("Main/MainScreenWallButton", "💬", "Wall", BLUE)
 # It stands on the window's lower edge, so its margin is drawn in.
-@button("Interface/Main/MainScreenDesignButton.png", 90, 100)
-def _(c):
-    x, y = plate(c, (0, 10, 90, 90), GREEN, 22)
-    c.emoji("🛋", x - 4, y + 10, 54, outline=GREEN.edge, width=1.25)
-    c.emoji("🔨", x + 21, y + 20, 29, outline=GREEN.edge, width=1.25)
-    caption(c, "Build", x, y - 25, 17, GREEN)
+main_button("Main/MainScreenDesignButton", furnishing, "Build", GREEN, (90, 90), foot=10)
+main_button("AwayScreen/AwayScreenWallButton", "💬", "Wall", BLUE)
+main_button("AwayScreen/AwayScreenGiftButton", "🎁", "Gift", BLUE)
+main_button("AwayScreen/AwayScreenFriendButton", newcomer, "Invite", BLUE)
+main_button("AwayScreen/AwayScreenHomeButton", "🏠", "Home", GREEN, (90, 90))
+
+for service, emoji, title in (("leaderboard", "🏆", "Scores"), ("achievement", "🏅", "Awards")):
+    main_button(f"Main/gpgs_{service}_normal", emoji, title, TEAL, pressed=f"Interface/Main/gpgs_{service}_pressed.png")
 
 
 # The menus
@@ -170,17 +184,22 @@ ITEM_WIDTH, ITEM_HEIGHT, ITEM_GAP, MENU_MARGIN = 196, 52, 12, 19
 
 def menu(name, tone, items):
     height = len(items) * (ITEM_HEIGHT + ITEM_GAP) - ITEM_GAP + 2 * MENU_MARGIN
-    picture(f"Interface/Popups/{name}Popup.png", ITEM_WIDTH + 2 * MENU_MARGIN, height,
-            lambda c: panel(c, band=0, tone=tone, radius=26))
+
+    # A tablecloth, which shows where a menu has fewer items.
+    @picture(f"Interface/Popups/{name}Popup.png", ITEM_WIDTH + 2 * MENU_MARGIN, height)
+    def _(c):
+        panel(c, band=0, tone=tone, radius=26)
+        with c.clip(c.rrect(6, 9.5, c.w - 12, c.h - 15.5, 21)):
+            for stripe in range(0, max(c.w, c.h), 36):
+                c.rect(stripe, 0, 18, c.h, "#ffffff50")
+                c.rect(0, stripe, c.w, 18, "#ffffff50")
+
     for item, text, icon in items:
         @button(f"Interface/Popups/{name}Popup{item}.png", ITEM_WIDTH, ITEM_HEIGHT)
         def _(c):
             _, y = plate(c, None, tone, 16)
             c.circle(29, y, 19, vertical(WHITE, CREAM), tone.edge, 1.25)
-            if callable(icon):
-                icon(c, 29, y + 1, 26)
-            else:
-                c.emoji(icon, 29, y, 26, outline=INK, width=0.75)
+            symbol(c, icon, 29, y, 26, INK, 0.75)
             caption(c, text, 57, y, 21, tone, align="left", fit=ITEM_WIDTH - 68)
 
 
@@ -202,7 +221,7 @@ def _(c):
     for ray in range(0, 360, 30):
         fan += [(64, 64), rim(ray - 6), rim(ray + 6)]
     with c.clip(c.poly(fan)):
-        c.circle(64, 64, 64, radial("#ffe9a0c0", (0.5, "#ffc92860"), "#ff9f2e00"))
+        c.circle(64, 64, 64, radial("#ffe9a0a0", (0.5, "#ffb52848"), "#ff9f2e00"))
 
 
 @picture("Interface/Shop/ShopItemGems2.png", 100, 84)

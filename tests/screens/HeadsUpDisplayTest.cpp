@@ -118,10 +118,10 @@ TEST_F(HeadsUp, ButtonsDependOnAgeAndConnection)
 TEST_F(HeadsUp, TheGoalsButtonMovesBelowTheMenuWhenThePanelIsInTheWay)
 {
     const auto offset = [] { return find("GoalsButton")->toWorld({}) - find("MenuButton")->toWorld({}); };
-    EXPECT_EQ(offset(), (Vec2{-100, 0}));
+    EXPECT_EQ(offset(), (Vec2{-110, 0}));
     scene()->setSize({900, scene()->height()});
     step();
-    EXPECT_EQ(offset(), (Vec2{0, -100}));
+    EXPECT_EQ(offset(), (Vec2{0, -102}));
     tap("MenuButton");
     wait(0.4);
     EXPECT_LT(find("MainMenuPopupHelp")->toWorld({196, 0}).x, find("MenuButton")->toWorld({}).x);
@@ -322,7 +322,7 @@ TEST_F(HeadsUp, ANoticeSlidesInBelowTheMenuAndLeaves)
     display().showNotification(notice);
     EXPECT_GT(notice->boundingBox().x, scene()->width());
     wait(3.2);
-    EXPECT_EQ(notice->position(), (Vec2{scene()->width() - 10, scene()->height() - 120}));
+    EXPECT_EQ(notice->position(), (Vec2{scene()->width() - 10, scene()->height() - 122}));
     wait(0.5);
     EXPECT_FALSE(notice->parent());
 }

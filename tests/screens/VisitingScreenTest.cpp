@@ -31,12 +31,12 @@ TEST_F(Visiting, ShowsTheHostAndLeadsHome)
     Player& owner = arrive(FriendStatus::Neighbor, 9);
     owner.setRestaurantName("The Extraordinary Dumpling House");
     owner.addPopularity(1234);
-    owner.setAvatar(3);
+    owner.setAvatar(2);
     owner.setCanSendGift(true);
     step(2);
     saveScreenshot("VisitingScreen");
     EXPECT_THAT(visibleTexts(), IsSupersetOf({"The Extraordinary Dumpling House", "1", "30%", "1234"}));
-    EXPECT_TRUE(find("AvatarPortrait3"));
+    EXPECT_TRUE(find("AvatarPortrait2"));
     EXPECT_EQ(starsShown(), 7);
     EXPECT_THAT(log.take(), Contains("Stars available: 9"));
 
