@@ -63,7 +63,8 @@ void AwayScreenInterface::buildButtons()
                       [this] { tellDelegate(&MainScreenInterfaceDelegate::homeButtonPressed); });
     giftButton_ =
         add("Interface/AwayScreen/AwayScreenGiftButton.png", Click::AfterAction, [this] { giftButtonPressed(); });
-    inviteButton_ = add("Interface/AwayScreen/AwayScreenFriendButton.png", Click::OnPress, [this] { inviteHostButtonPressed(); });
+    inviteButton_ =
+        add("Interface/AwayScreen/AwayScreenFriendButton.png", Click::OnPress, [this] { inviteHostButtonPressed(); });
 }
 
 void AwayScreenInterface::setInterfaceVisibility(bool visible)
