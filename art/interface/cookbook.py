@@ -47,7 +47,7 @@ def _(c):
     coin(c, 18, 106, 10)
     star(c, 68, 106, 11, BLUE)
     clock(c, 10.5, 33, 11)
-    c.poly([(66, 25.5), (102.5, 25.5), (102.5, 56)], vertical(GREEN, GREEN.dark))
+    c.poly([(66, 25.5), (102, 25.5), (102, 56)], vertical(GREEN, GREEN.dark))
     c.line([(2, 25.5), (102, 25.5)], CREAM.dark, 0.75)
     coin(c, 17, 15.5, 14)
     with c.at(88, 14.5):  # a chef's hat for the mastery level
@@ -60,8 +60,8 @@ def _(c):
 @picture(f"{STEM}ItemLocked.png", *TILE)
 def _(c):
     with c.clip(c.rrect(1.5, 2.75, 101, 123, 7)):
-        c.rect(0, 0, 104, 112, "#efe6d6a0")
-        c.rect(0, 0, 104, 44, "#efe6d6")
-        c.poly([(64, 24), (104, 24), (104, 58)], "#efe6d6")
+        # Opaque below, where it has to hide the figures and the green corner.
+        c.rect(0, 0, 104, 112, vertical("#efe6d680", (0.38, "#efe6d680"), (0.62, "#efe6d6"), "#efe6d6"))
+        c.poly([(80, 38), (104, 38), (104, 59)], "#efe6d6")
     c.rrect(7, 13, 90, 26, 13, vertical(BROWN, BROWN.edge), BROWN.edge, 1)
     lock(c, 21, 26.5, 19)

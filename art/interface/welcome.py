@@ -5,7 +5,7 @@ from functools import partial
 from kit import *
 
 GATE = "Interface/AgeGate/AgeGate"
-ROW = 52
+ROW = 40
 
 
 @picture(f"{GATE}Background.png", 400, 360)
@@ -33,7 +33,7 @@ picture(f"{GATE}Spinner.png", 144, 112, lambda c: c.rect(0, 0, c.w, c.h, "#fffdf
 @picture(f"{GATE}Digits.png", 66, 19 * ROW)
 def _(c):
     for row in range(19):
-        c.text(str(abs(row - 9)), c.w / 2, (row + 0.5) * ROW, 46, INK)
+        c.text(str(abs(row - 9)), c.w / 2, (row + 0.5) * ROW, 42, INK)
 
 
 round_button(f"{GATE}ArrowUp.png", 44, partial(arrow, rotate=90), ORANGE)
