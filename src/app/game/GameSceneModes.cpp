@@ -93,6 +93,7 @@ void GameScene::expandRestaurantCallback(ObjectDescriptor* expansion)
     if (!purchases::expand(*expansion, *camera_))
         return;
     display().updateExpandButtons();
+    DesignView::restaurantExpanded();
     sync_.syncPlayer(true);
 }
 
