@@ -1,0 +1,316 @@
+#include "base/Clock.h"
+#include "engine/Settings.h"
+#include "model/Player.h"
+#include "model/ProfileFile.h"
+#include "model/Utility.h"
+#include "model/catalogue/ObjectsDB.h"
+#include "platform/Platform.h"
+#include "platform/SettingsKeys.h"
+#include "protocol/GlobalVariables.h"
+#include "protocol/messages/CatalogueCache.h"
+#include "protocol/messages/CatalogueMessages.h"
+#include "protocol/messages/GoalMessages.h"
+#include "protocol/messages/ProgressMessages.h"
+#include "protocol/messages/SessionMessages.h"
+#include "protocol/messages/TipsMessages.h"
+#include "simulation/objects/LocationObject.h"
+#include "support/Journey.h"
+#include "support/Screen.h"
+
+namespace simmer::test {
+namespace {
+
+using catalogueCache::kBundleStamp;
+using testing::ElementsAre, testing::ElementsAreArray, testing::IsEmpty, testing::SizeIs;
+
+constexpr std::uint32_t kNewDish = 9001;
+constexpr int kChildAge = 9;
+
+Player& player()
+{
+    return *Player::getCurrentPlayer();
+}
+
+std::uint32_t lastUpdate()
+{
+    return static_cast<std::uint32_t>(Settings::get().getInt(settingsKey::kLastUpdate));
+}
+
+class Launch : public Journey {
+protected:
+    /// Objects, dishes, goals, collectibles, badges, gifts.
+    std::vector<std::uint32_t> sinceTimes() const
+    {
+        return {sent<GetObjectsMessage>().at(0).since,      sent<GetDishesMessage>().at(0).since,
+                sent<GetGoalsMessage>().at(0).since,        sent<GetCollectiblesMessage>().at(0).since,
+                sent<GetAchievementsMessage>().at(0).since, sent<GetGiftsMessage>().at(0).since};
+    }
+
+    /// A launch on which the server has a dish that the package lacks.
+    testing::AssertionResult earlierRunWithNewDish()
+    {
+        return earlierRun([&] {
+            changeReply<DishesMessage>([](DishesMessage& dishes) { dishes.items.push_back({.entryID = kNewDish}); });
+            ASSERT_TRUE(play("until GameScene"));
+            EXPECT_TRUE(DishesDB::sharedDB().findDescriptor(kNewDish)->isNew());
+            player().setCoins(4321);
+        });
+    }
+
+    void overwrite(const std::string& name, ByteView bytes) { ASSERT_TRUE(writeFileSafely(dataFolder / name, bytes)); }
+};
+
+TEST_F(Launch, TheFirstWalksTheWholeRoad)
+{
+    changeReply<DeltaTimeMessage>([](DeltaTimeMessage& time) { time.deltaTime = 500; });
+    ASSERT_TRUE(play("expect scene UpdateScene\n until GameScene\n expect offline false\n expect coins 1000\n"
+                     "expect missing []"));
+
+    const std::vector<int> road = {SyncTimeMessage::kID,
+                                   CreateSessionMessage::kID,
+                                   GetSupportedClient::kID,
+                                   GetObjectsMessage::kID,
+                                   GetDishesMessage::kID,
+                                   GetGoalsMessage::kID,
+                                   GetCollectiblesMessage::kID,
+                                   GetAchievementsMessage::kID,
+                                   GetGiftsMessage::kID,
+                                   GetDailyBonuses::kID,
+                                   GetExpandPrices::kID,
+                                   GetGameBalance::kID,
+                                   GetLevelExperienceMessage::kID,
+                                   GetConsolidatedPlayerData::kID,
+                                   GetTipsMessage::kID,
+                                   GetUserStars::kID,
+                                   GetDailyDish::kID,
+                                   AcceptUserStars::kID};
+    std::vector<int> ids = requestIDs();
+    ids.resize(road.size());
+    EXPECT_THAT(ids, ElementsAreArray(road));
+    EXPECT_THAT(sinceTimes(), testing::Each(kBundleStamp));
+    EXPECT_EQ(sent<GetSupportedClient>().at(0).platformCode, "desktop");
+    EXPECT_EQ(sent<GetTipsMessage>().at(0).playerID, player().getID());
+
+    EXPECT_EQ(lastUpdate(), kStartTime + 500) << "on the server's clock";
+    EXPECT_EQ(Settings::get().getInt(settingsKey::kCacheAPIVersion), 30);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(dataFolder / "cache")), 10);
+    EXPECT_TRUE(textures::hasFrame("BuildingBlocks/OkayButton"));
+}
+
+TEST_F(Launch, TheSecondAsksOnlyForWhatItsCachesLack)
+{
+    skipIntroduction();
+    ASSERT_TRUE(earlierRunWithNewDish());
+    removeFile(dataFolder / "cache/objects.dat");
+    overwrite("cache/goals.dat", {});
+    overwrite("cache/collectibles.dat", catalogueCache::encode(GiftsMessage{}));
+    overwrite("cache/achievements.dat", asBytes("\xFF no message"));
+
+    ASSERT_TRUE(play("until GameScene\n expect coins 4321"));
+    EXPECT_THAT(sent<CreateSessionMessage>(), IsEmpty());
+    EXPECT_THAT(sinceTimes(), ElementsAre(kBundleStamp, kStartTime, 0, 0, 0, kStartTime));
+    ASSERT_TRUE(DishesDB::sharedDB().findDescriptor(kNewDish));
+    EXPECT_FALSE(DishesDB::sharedDB().findDescriptor(kNewDish)->isNew());
+    EXPECT_THAT(GoalsDB::sharedDB().getGoals(), SizeIs(testing::Gt(10)));
+}
+
+TEST_F(Launch, TheSinceTimeStaysWhileACacheCannotBeWritten)
+{
+    skipIntroduction();
+    ASSERT_TRUE(earlierRun("until GameScene\n skip 1000"));
+    removeFile(dataFolder / "cache/gifts.dat");
+    std::filesystem::create_directories(dataFolder / "cache/gifts.dat/in the way");
+    ASSERT_TRUE(play("until GameScene"));
+    EXPECT_EQ(lastUpdate(), kStartTime);
+}
+
+TEST_F(Launch, ANewPackageThrowsOutTheOldCachesAndPictures)
+{
+    skipIntroduction();
+    ASSERT_TRUE(earlierRunWithNewDish());
+    for (const char* name : {"old.png", "LOUD.PNG", "old.png.bak", "png"})
+        overwrite(std::string("cache/") + name, asBytes("x"));
+    beforeLaunch = [] { Settings::get().setInt(settingsKey::kLastBundleID, 1); };
+
+    ASSERT_TRUE(play("until GameScene\n expect coins 4321"));
+    EXPECT_THAT(sinceTimes(), testing::Each(kBundleStamp));
+    EXPECT_FALSE(DishesDB::sharedDB().findDescriptor(kNewDish));
+    EXPECT_FALSE(fileExists(dataFolder / "cache/old.png"));
+    for (const char* name : {"LOUD.PNG", "old.png.bak", "png"})
+        EXPECT_TRUE(fileExists(dataFolder / "cache" / name)) << name;
+}
+
+TEST_F(Launch, AKillAtAnyFrameOfTheFirstIsFollowedByAGoodStart)
+{
+    // Up to the game scene's first save, by which time every step has been cut short once.
+    bool wasSaved = false;
+    for (int frames = 0; !wasSaved; ++frames) {
+        SCOPED_TRACE(frames);
+        ASSERT_LT(frames, 60);
+        const TempFolder folder;
+        setup.game.dataFolder = folder.path();
+        ASSERT_TRUE(earlierRun([&] {
+            ASSERT_TRUE(play(""));
+            step(frames);
+            killGame();
+        }));
+        wasSaved = fileExists(folder / "files/Player.dat");
+        ASSERT_TRUE(earlierRun(fmt::format("until GameScene\n expect coins 1000\n expect offline {}", wasSaved)));
+    }
+}
+
+// Offline play.
+
+TEST_F(Launch, AChildPlaysFromTheDiskAlone)
+{
+    skipIntroduction(kChildAge);
+    ASSERT_TRUE(earlierRunWithNewDish());
+    overwrite("cache/objects.dat", asBytes("API and then nonsense"));
+
+    ASSERT_TRUE(play("until GameScene\n expect offline true\n expect coins 4321\n wait 5\n expect missing []\n"
+                     "background\n skip 100\n foreground\n until GameScene"));
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_TRUE(DishesDB::sharedDB().findDescriptor(kNewDish));
+    EXPECT_THAT(player().getObjects(), SizeIs(9)) << "the package stands in for the damaged cache";
+    EXPECT_EQ(lastUpdate(), kStartTime);
+}
+
+TEST_F(Launch, AChildWithoutAProfileStaysOffTheServerUntilStartingAnew)
+{
+    skipIntroduction(kChildAge);
+    ASSERT_TRUE(earlierRun("until GameScene"));
+    overwrite("files/Player.dat", asBytes("DAT and then nonsense"));
+    ASSERT_TRUE(play("until \"wasn't found\"\n wait 40"));
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_TRUE(play("tap OkayButton\n until GameScene\n expect offline false"));
+}
+
+TEST_F(Launch, AReloadAfterAnAdultsLateAnswerGoesOnOffline)
+{
+    ASSERT_TRUE(earlierRun("until GameScene"));
+    ASSERT_TRUE(play("until GameScene\n expect offline true"));
+    Settings::get().setInt(settingsKey::kPlayerAge, 30);
+    Utility::ForgetUserAge();
+    const Weak<Scene> first = Stage::get().runningScene();
+    ASSERT_TRUE(play("background\n skip 100\n foreground\n until GameScene\n expect offline true"));
+    EXPECT_FALSE(first);
+}
+
+TEST_F(Launch, AConnectionLostBeforeTheAgeIsKnownEndsOfflineOrInTheDialog)
+{
+    answerWith<GetDishesMessage>(NoConnection{});
+    ASSERT_TRUE(earlierRun("until 'requires internet connection'")) << "there is no profile";
+    answerNormally<GetDishesMessage>();
+    ASSERT_TRUE(earlierRun("until GameScene\n expect offline false"));
+
+    beforeLaunch = [] { Settings::get().setInt(settingsKey::kSessionID, 0); };
+    answerWith<GetSupportedClient>(NoConnection{});
+    ASSERT_TRUE(earlierRun("until GameScene\n expect offline true\n expect coins 1000"));
+    answerNormally<GetSupportedClient>();
+    answerWith<GetDishesMessage>(NoConnection{});
+    EXPECT_TRUE(play("until GameScene\n expect offline true\n expect coins 1000"));
+}
+
+// The player.
+
+PlayerMessage withHeader(const PlayerMessage& original, const std::function<void(PlayerRecordHeader&)>& change)
+{
+    DataBuffer input = original.getPlayerData();
+    PlayerRecordHeader header = PlayerRecordHeader::read(input);
+    change(header);
+    DataBuffer output;
+    header.write(output);
+    Bytes record = output.getData();
+    record.insert(record.end(), input.unread().begin(), input.unread().end());
+    return {record};
+}
+
+TEST_F(Launch, TheLocalCopyWinsUnlessItIsOlderOrSomeoneElses)
+{
+    skipIntroduction();
+    ASSERT_TRUE(earlierRunWithNewDish());
+    const Bytes profile = readFile(dataFolder / "files/Player.dat").value();
+    const auto saved = profileFile::decode(profile);
+    DataBuffer record = messageAs<ConsolidatedPlayerData>(saved)->find<PlayerMessage>()->getPlayerData();
+    const PlayerRecordHeader local = PlayerRecordHeader::read(record);
+
+    // The server would not give another player's.
+    answerWith<GetTipsMessage>(TipsMessage{});
+    const struct {
+        const char* name;
+        std::uint32_t playerID, lastUpdate;
+        bool hasProfile;
+        std::uint32_t coins;
+    } cases[] = {
+        {"the server's is older", local.playerID, local.lastUpdate - 1, true, 4321},
+        {"both are as old", local.playerID, local.lastUpdate, true, 4321},
+        {"the server's is newer", local.playerID, local.lastUpdate + 1, true, 55},
+        {"another player", local.playerID + 1, 0, true, 55},
+        {"a damaged profile", local.playerID, 0, false, 55},
+    };
+    for (const auto& row : cases) {
+        overwrite("files/Player.dat", ByteView(profile).first(profile.size() - (row.hasProfile ? 0 : 1)));
+        changeReply<ConsolidatedPlayerData>([&](ConsolidatedPlayerData& bundle) {
+            bundle.messages[0] = withHeader(*bundle.find<PlayerMessage>(), [&](PlayerRecordHeader& header) {
+                header.playerID = row.playerID;
+                header.lastUpdate = row.lastUpdate;
+                header.chefID = "a chef id of another length";
+                header.coins = 55;
+            });
+        });
+        EXPECT_TRUE(earlierRun([&] {
+            ASSERT_TRUE(play("until GameScene"));
+            EXPECT_EQ(player().getCoins(), row.coins);
+            EXPECT_EQ(player().getChefID(), "a chef id of another length");
+            EXPECT_THAT(player().getObjects(), SizeIs(9));
+        })) << row.name;
+    }
+}
+
+TEST_F(Launch, ProgressListsCountOnlyForRecordsTooOldToHoldThem)
+{
+    constexpr std::uint32_t kDish = 101, kGoal = 777;
+    skipIntroduction();
+    for (const bool isLegacy : {true, false}) {
+        const TempFolder folder;
+        setup.game.dataFolder = folder.path();
+        changeReply<ConsolidatedPlayerData>([&](ConsolidatedPlayerData& bundle) {
+            if (isLegacy)
+                bundle.messages[0] =
+                    PlayerMessage{Player(bundle.find<PlayerMessage>()->getPlayerData()).packLegacy(false).takeData()};
+            bundle.addMessage(CookingLevelsMessage{{{kDish, 2, 20}}});
+            bundle.addMessage(FinishedGoalsMessage{{kGoal}});
+        });
+        EXPECT_TRUE(earlierRun([&] {
+            ASSERT_TRUE(play("until GameScene"));
+            EXPECT_EQ(player().cookingLevels.getDishLevel(kDish), isLegacy ? 2u : 0u);
+            EXPECT_EQ(std::ranges::count(player().goals.getFinishedGoals(), kGoal), isLegacy ? 1 : 0);
+        }));
+    }
+}
+
+TEST_F(Launch, TipsStarsAndTheDailyGoalArriveWithThePlayer)
+{
+    constexpr std::uint32_t kDailyGoal = 9002;
+    skipIntroduction();
+    answerWith<GetTipsMessage>(TipsMessage{{{.entryID = 11}, {.entryID = 12}, {.entryID = 13}}});
+    answerWith<GetUserStars>(UserStars{6});
+    answerWith<GetDailyDish>(GoalsMessage{{{.entryID = kDailyGoal, .requirements = {{.type = 1, .amount = 5}}}}});
+    onRequest = [](ByteView request, const LocalServer& server) {
+        // Yesterday's, which is in the profile by the time the daily goal is asked for.
+        if (Player::getCurrentPlayer() && !GoalsDB::sharedDB().findDescriptor(kDailyGoal))
+            player().goals.setFinishedGoals({kDailyGoal});
+        return server(request);
+    };
+
+    ASSERT_TRUE(play("until GameScene"));
+    EXPECT_TRUE(player().findTips(11) && player().findTips(12));
+    EXPECT_FALSE(player().findTips(13)) << "there are two tables";
+    EXPECT_EQ(player().getPopularity(), 6u);
+    EXPECT_THAT(sent<AcceptUserStars>(), SizeIs(1));
+    EXPECT_TRUE(GoalsDB::sharedDB().findDescriptor(kDailyGoal));
+    EXPECT_FALSE(player().goals.isGoalFinished(kDailyGoal));
+}
+
+} // namespace
+} // namespace simmer::test
