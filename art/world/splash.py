@@ -42,6 +42,12 @@ def house(c, shop, x, width, scale):
         c.rrect(-6, top - 2, width + 12, 4, 2, CREAM.light, shop.roof.edge, 0.7)
 
 
+def dial(c):
+    """A round window in the bistro's roof, right behind the spinner."""
+    c.circle(512, 384, 24, vertical(WOOD.light, WOOD), WOOD.edge, 1.5)
+    c.circle(512, 384, 19, vertical(WHITE, CREAM.light), WOOD.edge, 1)
+
+
 def ground(c):
     c.rect(0, 0, 1024, PAVEMENT, vertical("#e6d3b2", "#f7ecd6"))
     for y in (180, 158, 130, 96):
@@ -77,6 +83,7 @@ def _(c):
     for shop, x in ((FLORIST, -22), (BAKERY, 158), (SWEETS, 690), (GROCER, 870)):
         house(c, shop, x, 132, 1.34)
     house(c, BISTRO, 342, 170, 2)
+    dial(c)
     for x, scale, draw in ((322, 1.6, lamp), (702, 1.6, lamp), (40, 1.5, lambda c: bush(c, petals=PINK.light)),
                            (985, 1.5, lambda c: bush(c, petals=WHITE))):
         with c.at(x, 176, scale):
