@@ -168,20 +168,12 @@ class Driver(ProgramTest):
         self.assertTrue(any(event.startswith("pressed") for event in first))
 
 
-class Window(ProgramTest):
+class WindowTest(ProgramTest):
     def setUp(self):
         super().setUp()
         screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = ":" + screen.stdout.readline().strip()
-
-    def start(self, *arguments):
-        self.game = self.spawn([sample, *arguments], stdout=subprocess.PIPE)
-        self.events = queue.Queue()
-        threading.Thread(target=lambda out, to: [to.put(line) for line in out], args=(self.game.stdout, self.events),
-                         daemon=True).start()
-        self.expect("running")
-        self.window = self.xdotool("search --sync --onlyvisible --name Simmer").split()[0]
 
     def xdotool(self, command):
         return subprocess.run(["xdotool", *command.split()], env=self.env, check=True, text=True, capture_output=True,
@@ -189,6 +181,16 @@ class Window(ProgramTest):
 
     def click(self, x, y, button=1):
         self.xdotool(f"mousemove --window {self.window} {x} {y} click {button}")
+
+
+class Window(WindowTest):
+    def start(self, *arguments):
+        self.game = self.spawn([sample, *arguments], stdout=subprocess.PIPE)
+        self.events = queue.Queue()
+        threading.Thread(target=lambda out, to: [to.put(line) for line in out], args=(self.game.stdout, self.events),
+                         daemon=True).start()
+        self.expect("running")
+        self.window = self.xdotool("search --sync --onlyvisible --name Simmer").split()[0]
 
     def expect(self, event):
         """Waits for an event; only typing may be reported before it."""
@@ -238,6 +240,33 @@ class Window(ProgramTest):
             else:
                 self.game.send_signal(number)
             self.assertEqual(self.game.wait(PATIENCE), 0)
+
+
+class Game(WindowTest):
+    """Here the program is the game itself."""
+
+    def setting(self, key):
+        file = self.data / "files" / "settings.json"
+        return json.loads(file.read_text()).get(key, 0) if file.exists() else 0
+
+    def click_until(self, reached, *points):
+        """Whatever is not on screen yet takes no harm from a click."""
+        deadline = time.monotonic() + PATIENCE
+        while not reached():
+            self.assertLess(time.monotonic(), deadline, f"no effect of clicking {points}")
+            for point in points:
+                self.click(*point)
+                time.sleep(0.2)
+
+    def test_a_newcomer_starts_the_tutorial_by_mouse(self):
+        older, go_on, next_step, stove = (387, 411), (512, 550), (747, 452), (634, 262)
+        game = self.spawn([sample, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = self.xdotool("search --sync --onlyvisible --name Simmer").split()[0]
+        self.click_until(lambda: self.setting("PlayerAge") > 0, older, go_on)
+        self.click_until(lambda: self.setting("TutorialStep") == 5, next_step, stove)
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
+        self.assertTrue((self.data / "files" / "Player.dat").exists())
 
 
 if __name__ == "__main__":

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Rect kStreetPart{0, 366, 2048, 1682};
 constexpr int kTreesZ = 99999;
+constexpr float kFullHeight = 768;
+constexpr float kDropPerMissingUnit = 0.25f;
 
 /// Where a picture `length` long may have its middle and still cover `screen`.
 float covering(float middle, float length, float screen)
@@ -25,7 +27,9 @@ Camera::Camera(Size screen) : screen_(screen), street_(Sprite::createOrEmpty("Ga
     trees_->setZ(kTreesZ);
 
     Node::setCascadeColor(true);
-    Node::setPosition(screen.center());
+    // On a low screen the kitchen would start under the heads-up display.
+    const float missingHeight = std::max(0.0f, kFullHeight - screen.height);
+    Node::setPosition(screen.center() - Vec2{0, missingHeight * kDropPerMissingUnit});
     applyLocationConstraints();
 }
 

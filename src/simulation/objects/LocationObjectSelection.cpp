@@ -82,7 +82,8 @@ Ref<Label> addHintBubble(Node& overlay)
     const auto bubble = Sprite::createOrEmpty(frame("BuildingBlocks/InfoPopupBackground"));
     bubble->setAnchor(anchor::kTop);
     overlay.addChild(bubble);
-    auto label = Label::create("Fonts/haas15.fnt", "", Align::Center, std::max(0.0f, bubble->width() - kHintMargin));
+    const float room = std::max(0.0f, bubble->width() - kHintMargin);
+    auto label = Label::create("Fonts/haas15.fnt", "", Align::Center, room / kHintScale);
     label->setScale(kHintScale);
     label->setColor(kHintColor);
     label->setPosition(bubble->size().center());
