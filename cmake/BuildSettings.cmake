@@ -2,6 +2,8 @@
 set(SIMMER_VALUE_KEY "SimmerStreetDevValueKey1" CACHE STRING "24 characters; enciphers amounts, the profile and the caches")
 set(SIMMER_ID_SALT "SimmerStreetDevSalt1" CACHE STRING "20 characters; salts the hash of a linked account's id")
 set(SIMMER_SERVER_HOST "game.example.com" CACHE STRING "Host name of the game server")
+set(SIMMER_WEB_LINK "https://example.com/simmerstreet" CACHE STRING "The game's web page, named in invitations")
+set(SIMMER_PROFILE_PICTURE_SERVICE "https://social.example.com/" CACHE STRING "Serves the social network's profile pictures; a user id is appended")
 set(SIMMER_INTERSTITIAL_PLACEMENT "dev-interstitial" CACHE STRING "Placement id of the full-screen ads")
 set(SIMMER_POPULARITY_LEADERBOARD "dev-popularity" CACHE STRING "Play-services id of the popularity leaderboard")
 set(SIMMER_EXPERIENCE_LEADERBOARD "dev-experience" CACHE STRING "Play-services id of the experience leaderboard")

@@ -23,4 +23,4 @@ pill_button("Interface/LevelupScreen/LevelupScreenNextButton.png", 146, 45, "Nex
 for service, icon, tone in (("fb", "🤝", BLUE), ("gpgs", "🎮", TEAL)):
     for action, text in (("connect", "Sign In"), ("logout", "Sign Out")):
         stem = f"BuildingBlocks/{service}_{action}"
-        pill_button(f"{stem}_normal", 160, 46, text, tone, icon, size=20, pressed=f"{stem}_pressed")
+        pill_button(f"{stem}_normal", 160, 38, text, tone, icon, size=19, pressed=f"{stem}_pressed")

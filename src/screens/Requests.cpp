@@ -1,5 +1,6 @@
 #include "screens/Requests.h"
 
+#include "engine/Stage.h"
 #include "protocol/ServerConnectionManager.h"
 #include "ui/dialogs/DialogView.h"
 #include "ui/widgets/ProcessingView.h"
@@ -100,7 +101,7 @@ void Requests::hideOverlay()
 bool Requests::isLeaving() const
 {
     const auto* dialog = dynamic_cast<const BaseView*>(screen_);
-    return dialog && dialog->isLeaving();
+    return (dialog && dialog->isLeaving()) || (screen_->isRunning() && Stage::get().isSceneChangePending());
 }
 
 void Requests::open(BaseView* dialog) const

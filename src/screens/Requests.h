@@ -78,6 +78,9 @@ public:
     /// The failure function that shows this error.
     Failure error(std::string text) const;
 
+    /// Whether the screen, or the scene around it, is on its way out; the player may be gone by then.
+    bool isLeaving() const;
+
 private:
     enum class Cover { No, Yes };
     struct Pending;
@@ -101,7 +104,6 @@ private:
     void queue(ServerMessage request, ReplyFunction onAnswer, Failure onFailure, Cover cover);
     void send(ServerMessage request, ReplyFunction onAnswer, Failure onFailure, Cover cover, int sends);
     std::shared_ptr<Pending> begin(ReplyFunction onAnswer, Failure onFailure, Cover cover);
-    bool isLeaving() const;
 
     Node* screen_;
     Weak<ProcessingView> overlay_;

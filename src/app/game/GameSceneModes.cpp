@@ -4,6 +4,8 @@
 #include "app/game/Purchases.h"
 #include "engine/Snapshot.h"
 #include "model/Player.h"
+#include "screens/account/SharePhotoView.h"
+#include "screens/account/TakePhotoView.h"
 #include "screens/restaurant/design/DesignView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
 #include "screens/social/visit/AwayScreenInterface.h"
@@ -105,13 +107,19 @@ void GameScene::photoButtonPressed()
     visitingScreen_->hideInterface();
     CharactersController::sharedController().setDesignMode(false);
     hand_.selectObject(nullptr);
+    const auto viewfinder = TakePhotoView::create(this);
+    photoView_ = viewfinder;
+    addChild(viewfinder, kViewfinderZ);
 }
 
 void GameScene::takePhotoViewMakeShot()
 {
     std::optional<Image> image = snapshot(*this, size());
     const Ref<Texture> photo = image ? Texture::create(std::move(*image)) : nullptr;
-    const auto share = [this, photo] {};
+    const auto share = [this, photo] {
+        if (const auto dialog = SharePhotoView::create(photo, size()))
+            dialog->show(this);
+    };
     const auto flash = ColorLayer::create({kWhite, 0}, size());
     addChild(flash, kFlashZ);
     flash->runAction(act::sequence(

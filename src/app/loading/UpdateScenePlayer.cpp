@@ -1,29 +1,19 @@
 #include "app/loading/UpdateScene.h"
 #include "base/BuildSettings.h"
 #include "model/Player.h"
+#include "model/PlayerBundle.h"
 #include "model/ProfileFile.h"
 #include "platform/GameCenterHelper.h"
 #include "protocol/messages/GoalMessages.h"
-#include "protocol/messages/ProgressMessages.h"
 #include "protocol/messages/TipsMessages.h"
 #include "simulation/WorldController.h"
 
 namespace simmer {
 namespace {
 
-// From these versions on the record itself carries that progress.
-constexpr std::uint8_t kVersionWithCollections = 1;
-constexpr std::uint8_t kVersionWithGoals = 2;
-
 const PlayerMessage* leadingPlayer(const ConsolidatedPlayerData* bundle)
 {
     return bundle && !bundle->messages.empty() ? bundle->messages.front().as<PlayerMessage>() : nullptr;
-}
-
-PlayerRecordHeader headerOf(const PlayerMessage& player)
-{
-    DataBuffer record = player.getPlayerData();
-    return PlayerRecordHeader::read(record);
 }
 
 PlayerMessage withChefID(const PlayerMessage& player, const std::string& chefID)
@@ -36,24 +26,6 @@ PlayerMessage withChefID(const PlayerMessage& player, const std::string& chefID)
     Bytes record = std::move(start).takeData();
     record.insert(record.end(), original.unread().begin(), original.unread().end());
     return {std::move(record)};
-}
-
-void applyProgress(Player& player, const ServerMessage& message)
-{
-    if (player.getVersion() < kVersionWithCollections) {
-        if (message.as<AchievementsProgressMessage>())
-            player.badges.updateAchievementsProgressCallback(&message);
-        else if (message.as<CookingLevelsMessage>())
-            DishesDB::sharedDB().updateDishLevelsCallback(&message);
-        else if (message.as<CollectiblesProgressMessage>())
-            player.collectibles.updateCollectiblesProgressCallback(&message);
-    }
-    if (player.getVersion() < kVersionWithGoals) {
-        if (message.as<FinishedGoalsMessage>())
-            player.goals.updateFinishedGoalsCallback(&message);
-        else if (message.as<GoalsProgressMessage>())
-            player.goals.updateGoalsProgressCallback(&message);
-    }
 }
 
 } // namespace
@@ -76,13 +48,13 @@ bool UpdateScene::updatePlayerAdvCallback(const ServerMessage* reply)
     const auto* bundle = messageAs<ConsolidatedPlayerData>(reply);
     if (!leadingPlayer(bundle))
         return false;
-    const PlayerRecordHeader server = headerOf(*leadingPlayer(bundle));
+    const PlayerRecordHeader server = playerBundle::headerOf(*leadingPlayer(bundle));
 
     auto localBundle = loadPlayerFromDisk();
     if (localBundle) {
         const PlayerMessage& localPlayer = *leadingPlayer(&*localBundle);
-        const PlayerRecordHeader local = headerOf(localPlayer);
-        if (local.playerID == server.playerID && local.lastUpdate >= server.lastUpdate) {
+        const PlayerRecordHeader local = playerBundle::headerOf(localPlayer);
+        if (!playerBundle::supersedes(server, local.playerID, local.lastUpdate)) {
             localBundle->messages.front() = withChefID(localPlayer, server.chefID);
             bundle = &*localBundle;
         }
@@ -95,8 +67,7 @@ void UpdateScene::updatePlayerCallback(const ConsolidatedPlayerData& bundle)
 {
     WorldController::sharedController().setCurrentPlayer(&bundle.messages.front());
     Player& player = *Player::getCurrentPlayer();
-    for (const ServerMessage& message : bundle.messages)
-        applyProgress(player, message);
+    playerBundle::applyProgressLists(player, bundle);
 
     if (!GlobalVariables::offlineMode) {
         request(GetTipsMessage{player.getID()}, &UpdateScene::getTipsCallback);

@@ -4,6 +4,8 @@
 #include "model/Player.h"
 #include "model/Utility.h"
 #include "platform/SettingsKeys.h"
+#include "screens/account/HelpView.h"
+#include "screens/account/SettingsView.h"
 #include "simulation/WorldController.h"
 #include "ui/BaseView.h"
 
@@ -129,9 +131,15 @@ Ref<Button> HeadsUpDisplay::addSocialItems(PopupView* menu)
     return friends;
 }
 
-void HeadsUpDisplay::settingsButtonPressed() {}
+void HeadsUpDisplay::settingsButtonPressed()
+{
+    present(SettingsView::create());
+}
 
-void HeadsUpDisplay::helpButtonPressed() {}
+void HeadsUpDisplay::helpButtonPressed()
+{
+    present(HelpView::create());
+}
 
 void HeadsUpDisplay::communityButtonPressed() {}
 

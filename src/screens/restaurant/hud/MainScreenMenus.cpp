@@ -1,6 +1,7 @@
 #include "engine/Settings.h"
 #include "model/Player.h"
 #include "platform/SettingsKeys.h"
+#include "screens/account/ProfileView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
 #include "ui/menus/TasksPopupView.h"
 #include "ui/widgets/NotificationNode.h"
@@ -44,7 +45,10 @@ void MainScreenInterface::coinsButtonPressed() {}
 
 void MainScreenInterface::gemsButtonPressed() {}
 
-void MainScreenInterface::profileButtonPressed() {}
+void MainScreenInterface::profileButtonPressed()
+{
+    present(ProfileView::create());
+}
 
 void MainScreenInterface::badgesButtonPressed() {}
 
