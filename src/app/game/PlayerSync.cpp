@@ -10,6 +10,8 @@
 #include "protocol/messages/PlayerMessages.h"
 #include "protocol/messages/TipsMessages.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
+#include "screens/social/notices/NewFriendView.h"
+#include "screens/social/notices/NewGiftView.h"
 #include "simulation/WorldController.h"
 
 namespace simmer {
@@ -72,9 +74,17 @@ void PlayerSync::takeUpdates(const UpdatesMessage& updates)
     GameCenterHelper::getInstance().AddScore(build::kNeighborsLeaderboard, updates.getFriendsAmount());
     layTips(player, updates.getTips());
 
-    for ([[maybe_unused]] const GiftNotificationMessage& gift : updates.getGifts()) {
+    for (const GiftNotificationMessage& gift : updates.getGifts()) {
         player.badges.receiveGift();
+        const auto popup = NewGiftView::create(gift);
+        if (popup && &gift == &updates.getGifts().back())
+            popup->showMyGiftsViewOnClose();
+        scene_.showQueued(popup);
     }
+    for (const auto& invitation : updates.getFriends())
+        scene_.showQueued(NewFriendView::create(invitation));
+    for (const auto& joined : updates.getFBFriends())
+        scene_.showQueued(NewFriendView::create(joined));
     MainScreenInterface::getInstance().updateNotifications();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/PlatformPresenter.h"
 #include "screens/restaurant/cookbook/CookbookView.h"
 #include "screens/restaurant/design/DesignView.h"
+#include "screens/social/neighbors/NeighborsView.h"
 #include "simulation/WorldPresenter.h"
 #include "simulation/objects/Appliance.h"
 #include "simulation/objects/Counter.h"
@@ -73,6 +74,8 @@ class WorldScreens : public WorldPresenter {
     {
         present(CookbookView::create(&appliance, nullptr, false), &appliance);
     }
+
+    void showNeighbors(Node& over) override { present(NeighborsView::create(), &over); }
 
     Node* showReward(Node& over, Reward kind, int amount) override
     {

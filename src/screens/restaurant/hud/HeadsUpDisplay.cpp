@@ -6,6 +6,9 @@
 #include "platform/SettingsKeys.h"
 #include "screens/account/HelpView.h"
 #include "screens/account/SettingsView.h"
+#include "screens/social/community/SocialView.h"
+#include "screens/social/neighbors/NeighborsView.h"
+#include "screens/social/wall/WallView.h"
 #include "simulation/WorldController.h"
 #include "ui/BaseView.h"
 
@@ -141,12 +144,21 @@ void HeadsUpDisplay::helpButtonPressed()
     present(HelpView::create());
 }
 
-void HeadsUpDisplay::communityButtonPressed() {}
+void HeadsUpDisplay::communityButtonPressed()
+{
+    present(SocialView::create());
+}
 
-void HeadsUpDisplay::friendsButtonPressed() {}
+void HeadsUpDisplay::friendsButtonPressed()
+{
+    present(NeighborsView::create());
+}
 
 void HeadsUpDisplay::inviteButtonPressed() {}
 
-void HeadsUpDisplay::showWall(std::uint32_t) {}
+void HeadsUpDisplay::showWall(std::uint32_t ownerID)
+{
+    present(WallView::create(ownerID));
+}
 
 } // namespace simmer

@@ -3,6 +3,7 @@
 #include "platform/SettingsKeys.h"
 #include "screens/account/ProfileView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
+#include "screens/social/news/NewsView.h"
 #include "ui/menus/TasksPopupView.h"
 #include "ui/widgets/NotificationNode.h"
 
@@ -76,6 +77,9 @@ void MainScreenInterface::messagesButtonPressed()
     showWall(own->getID());
 }
 
-void MainScreenInterface::newsButtonPressed() {}
+void MainScreenInterface::newsButtonPressed()
+{
+    present(NewsView::create());
+}
 
 } // namespace simmer
