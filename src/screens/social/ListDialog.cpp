@@ -1,6 +1,5 @@
 #include "screens/social/ListDialog.h"
 
-#include "engine/widgets/ScrollView.h"
 #include "ui/widgets/ActivityIndicator.h"
 
 namespace simmer {

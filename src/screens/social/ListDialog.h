@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/ScrollView.h"
 #include "screens/Requests.h"
 #include "ui/BaseView.h"
 

@@ -1,6 +1,5 @@
 #include "screens/social/community/SocialView.h"
 
-#include "engine/widgets/ScrollView.h"
 #include "screens/social/PlayerRow.h"
 
 namespace simmer {

@@ -2,7 +2,6 @@
 
 #include "base/BuildSettings.h"
 #include "engine/Settings.h"
-#include "engine/widgets/ScrollView.h"
 #include "model/Player.h"
 #include "platform/GameCenterHelper.h"
 #include "platform/SettingsKeys.h"

@@ -1,6 +1,5 @@
 #include "screens/social/news/NewsView.h"
 
-#include "engine/widgets/ScrollView.h"
 #include "model/Player.h"
 #include "protocol/messages/GiftMessages.h"
 #include "screens/social/PlayerRow.h"

@@ -1,7 +1,6 @@
 #include "screens/social/wall/WallView.h"
 
 #include "engine/Settings.h"
-#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 #include "model/Player.h"
 #include "platform/Platform.h"
