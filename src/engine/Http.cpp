@@ -217,4 +217,11 @@ void waitForAnswers()
         worker().waitUntilIdle();
 }
 
+std::string percentEncode(const std::string& text)
+{
+    const std::unique_ptr<char, decltype(&curl_free)> encoded(
+        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), &curl_free);
+    return encoded ? encoded.get() : "";
+}
+
 } // namespace simmer::http

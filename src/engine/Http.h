@@ -39,4 +39,7 @@ bool isBusy();
 /// Blocks until every request has ended, so that the next frame hands out all answers. For virtual time.
 void waitForAnswers();
 
+/// Makes any text safe as one segment of an address.
+std::string percentEncode(const std::string& text);
+
 } // namespace simmer::http

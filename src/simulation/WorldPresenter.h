@@ -40,8 +40,8 @@ public:
     virtual void showCookbook(Appliance& /*appliance*/) {}
     /// Waits its turn behind an open dialog.
     virtual void showDishLevelUp(Node& /*over*/, const DishHandle& /*dish*/) {}
-    /// `onAnswered` runs once the server has answered the gift request.
-    virtual void showMakeGift(Counter& /*counter*/, Callback /*onAnswered*/) {}
+    /// `onMade` runs once the server has recorded the gift.
+    virtual void showMakeGift(Counter& /*counter*/, Callback /*onMade*/) {}
     virtual void showNeighbors(Node& /*over*/) {}
 
     /// A floating amount, negative for a payment. Returns the label, over which another may rise, or null.

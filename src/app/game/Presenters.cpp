@@ -16,6 +16,7 @@
 #include "ui/dialogs/PromptView.h"
 #include "ui/dialogs/RateUsView.h"
 #include "ui/widgets/Particle.h"
+#include "screens/social/gifts/MakeGiftView.h"
 
 namespace simmer {
 namespace {
@@ -76,6 +77,11 @@ class WorldScreens : public WorldPresenter {
     }
 
     void showNeighbors(Node& over) override { present(NeighborsView::create(), &over); }
+
+    void showMakeGift(Counter& counter, Callback onMade) override
+    {
+        present(MakeGiftView::create(&counter, std::move(onMade)), &counter);
+    }
 
     Node* showReward(Node& over, Reward kind, int amount) override
     {

@@ -11,6 +11,7 @@
 #include "screens/social/wall/WallView.h"
 #include "simulation/WorldController.h"
 #include "ui/BaseView.h"
+#include "screens/social/invite/InviteView.h"
 
 namespace simmer {
 namespace {
@@ -154,7 +155,10 @@ void HeadsUpDisplay::friendsButtonPressed()
     present(NeighborsView::create());
 }
 
-void HeadsUpDisplay::inviteButtonPressed() {}
+void HeadsUpDisplay::inviteButtonPressed()
+{
+    present(InviteView::create());
+}
 
 void HeadsUpDisplay::showWall(std::uint32_t ownerID)
 {

@@ -6,6 +6,7 @@
 #include "screens/social/news/NewsView.h"
 #include "ui/menus/TasksPopupView.h"
 #include "ui/widgets/NotificationNode.h"
+#include "screens/social/gifts/MyGiftsView.h"
 
 namespace simmer {
 
@@ -65,7 +66,10 @@ void MainScreenInterface::friendsButtonPressed()
     HeadsUpDisplay::friendsButtonPressed();
 }
 
-void MainScreenInterface::giftsButtonPressed() {}
+void MainScreenInterface::giftsButtonPressed()
+{
+    present(MyGiftsView::create());
+}
 
 void MainScreenInterface::messagesButtonPressed()
 {

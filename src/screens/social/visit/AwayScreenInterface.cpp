@@ -3,6 +3,7 @@
 #include "model/Player.h"
 #include "screens/social/visit/RestaurantVisit.h"
 #include "simulation/objects/Table.h"
+#include "screens/social/gifts/SendGiftView.h"
 
 namespace simmer {
 namespace {
@@ -130,7 +131,11 @@ void AwayScreenInterface::wallButtonPressed()
         showWall(visit_->hostID());
 }
 
-void AwayScreenInterface::giftButtonPressed() {}
+void AwayScreenInterface::giftButtonPressed()
+{
+    if (visit_ && visit_->host())
+        present(SendGiftView::create(visit_->host(), false));
+}
 
 void AwayScreenInterface::onTableLeftTip(Table* table)
 {

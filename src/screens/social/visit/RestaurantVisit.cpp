@@ -6,6 +6,7 @@
 #include "protocol/ServerConnectionManager.h"
 #include "protocol/messages/NeighborMessages.h"
 #include "protocol/messages/TipsMessages.h"
+#include "screens/social/invite/InviteView.h"
 #include "simulation/objects/Table.h"
 #include "ui/dialogs/DialogView.h"
 #include "ui/widgets/Particle.h"
@@ -24,24 +25,6 @@ bool leftStarsAndTipsCallback(const ServerMessage* reply)
     printLine("Popularity updated with result: {}", static_cast<int>(result->getStarsResult()));
     printLine("Tips updated with result: {}", static_cast<int>(result->getTipsResult()));
     return true;
-}
-
-Ref<BaseView> inviteResultDialog(InviteNeighborResultType result)
-{
-    switch (result) {
-    case InviteNeighborResultType::Invited:
-        return SuccessView::create("You have invited player to be your neighbor!");
-    case InviteNeighborResultType::NoSuchPlayer:
-        return ErrorView::create("Unable to invite user: user with this ID not found.");
-    case InviteNeighborResultType::AlreadyNeighbors:
-        return ErrorView::create("Unable to invite user: user already your neighbor.");
-    case InviteNeighborResultType::AlreadyPending:
-        return ErrorView::create("Unable to invite user: you already sent invite for this user.");
-    case InviteNeighborResultType::Blocked:
-        return ErrorView::create("Unable to invite user: user blocked you.");
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace
@@ -120,7 +103,7 @@ void RestaurantVisit::invitePlayer()
     requests_.submit<InviteNeighborResultMessage>(
         InviteNeighborMessage{InviteNeighborType::ByPlayerID, "", hostID_},
         [finish](const auto& answer) { finish(inviteResultDialog(answer.getResult())); },
-        [finish] { finish(ErrorView::create("Unable to invite user: internal server error.")); });
+        [finish] { finish(ErrorView::create(kInviteFailedText)); });
 }
 
 } // namespace simmer
