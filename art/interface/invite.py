@@ -16,4 +16,4 @@ pill_button("Interface/InviteScreen/InviteFriendsInvite.png", 92, 42, "Invite", 
 pill_button("Interface/InviteScreen/InviteFriendsEmail.png", 134, 46, "E-mail", ORANGE, icon="✉️", size=20)
 pill_button("Interface/InviteScreen/InviteFriendsText.png", 134, 46, "Text", TEAL, icon="💬", size=20)
 pill_button("Interface/InviteScreen/InviteFriendsFBInvite.png", 134, 46, "Friends", BLUE, icon="🤝", size=20)
-pill_button("Interface/InviteScreen/InviteScreenInviteButton.png", 74, 36, "Invite", GREEN)
+pill_button("Interface/InviteScreen/InviteScreenInviteButton.png", 72, 32, "Invite", GREEN, size=16)

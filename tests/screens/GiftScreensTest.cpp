@@ -19,6 +19,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+constexpr std::uint32_t kPineCounter = 501;
+
 // Gifts of the packaged catalogue, which has six.
 constexpr std::uint32_t kPancakesGift = 1;
 constexpr std::uint32_t kFernGift = 4;
@@ -35,7 +37,7 @@ DishHandle dish(std::uint32_t dishID = kBaconAndEggs)
 
 Counter& addCounter(std::uint32_t plates)
 {
-    auto& counter = static_cast<Counter&>(place(GameTest::player(), id::kCounter, 2, 2));
+    auto& counter = static_cast<Counter&>(place(GameTest::player(), kPineCounter, 2, 2));
     if (plates > 0)
         counter.store(dish(), plates);
     return counter;

@@ -6,6 +6,7 @@
 #include "platform/GameCallbacks.h"
 #include "platform/SettingsKeys.h"
 #include "screens/GameSceneLink.h"
+#include "screens/account/FacebookLoginView.h"
 #include "screens/social/invite/InviteView.h"
 #include "screens/social/invite/InvitedFriendsItems.h"
 #include "screens/social/invite/InvitedFriendsView.h"
@@ -137,17 +138,18 @@ TEST_F(Invite, EveryEndingHasItsMessageAndNoneIsTriedAgain)
     EXPECT_EQ(server.waiting(), 0u);
 }
 
-TEST_F(Invite, SignedOutItSharesTheOwnChefIDAndAsksTheSocialNetworkNothing)
+TEST_F(Invite, SignedOutItSharesTheOwnChefIDAndOffersTheLogin)
 {
     open(inviteView());
     EXPECT_FALSE(isLoading());
     tap("InviteFriendsEmail");
     tap("InviteFriendsText");
     tap("InviteFriendsFBInvite");
+    EXPECT_THAT(shownNodes<FacebookLoginView>(), SizeIs(1));
     EXPECT_THAT(host.callsTo(kGetFriends), IsEmpty());
     EXPECT_THAT(host.callsTo(kPicker), IsEmpty());
-    EXPECT_THAT(host.takeCalls(), IsSupersetOf({testing::ContainsRegex("Email.*QWERTY"),
-                                                testing::ContainsRegex("SMS.*QWERTY")}));
+    EXPECT_THAT(host.takeCalls(),
+                IsSupersetOf({testing::ContainsRegex("Email.*QWERTY"), testing::ContainsRegex("SMS.*QWERTY")}));
 }
 
 TEST_F(Invite, AnInvitedFriendLeavesTheListAndTheNextMovesUpToBeVisited)

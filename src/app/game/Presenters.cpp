@@ -6,6 +6,7 @@
 #include "platform/PlatformPresenter.h"
 #include "screens/restaurant/cookbook/CookbookView.h"
 #include "screens/restaurant/design/DesignView.h"
+#include "screens/social/gifts/MakeGiftView.h"
 #include "screens/social/neighbors/NeighborsView.h"
 #include "simulation/WorldPresenter.h"
 #include "simulation/objects/Appliance.h"
@@ -16,7 +17,6 @@
 #include "ui/dialogs/PromptView.h"
 #include "ui/dialogs/RateUsView.h"
 #include "ui/widgets/Particle.h"
-#include "screens/social/gifts/MakeGiftView.h"
 
 namespace simmer {
 namespace {

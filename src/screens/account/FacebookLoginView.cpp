@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "model/Player.h"
+#include "screens/social/invite/InviteView.h"
 
 namespace simmer {
 namespace {
@@ -42,6 +43,8 @@ void FacebookLoginView::accountLinked()
 void FacebookLoginView::restaurantLoaded()
 {
     refreshOffers();
+    if (auto* invite = dynamic_cast<InviteView*>(getParentView()))
+        invite->LoadUserFriends();
     hide();
 }
 

@@ -7,11 +7,11 @@
 #include "screens/account/HelpView.h"
 #include "screens/account/SettingsView.h"
 #include "screens/social/community/SocialView.h"
+#include "screens/social/invite/InviteView.h"
 #include "screens/social/neighbors/NeighborsView.h"
 #include "screens/social/wall/WallView.h"
 #include "simulation/WorldController.h"
 #include "ui/BaseView.h"
-#include "screens/social/invite/InviteView.h"
 
 namespace simmer {
 namespace {

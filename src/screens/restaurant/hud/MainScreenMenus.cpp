@@ -3,10 +3,10 @@
 #include "platform/SettingsKeys.h"
 #include "screens/account/ProfileView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
+#include "screens/social/gifts/MyGiftsView.h"
 #include "screens/social/news/NewsView.h"
 #include "ui/menus/TasksPopupView.h"
 #include "ui/widgets/NotificationNode.h"
-#include "screens/social/gifts/MyGiftsView.h"
 
 namespace simmer {
 

@@ -7,6 +7,7 @@
 #include "platform/GameUpdateHold.h"
 #include "platform/SettingsKeys.h"
 #include "protocol/messages/NeighborMessages.h"
+#include "screens/account/FacebookLoginView.h"
 #include "screens/social/invite/InvitedFriendsView.h"
 
 namespace simmer {
@@ -34,7 +35,7 @@ SocialInvitation::~SocialInvitation()
 void SocialInvitation::start()
 {
     if (!Settings::get().getBool(settingsKey::kSignedinFB))
-        return;
+        return requests_.open(FacebookLoginView::create());
 
     const Hold hold = hold_.expired() ? std::make_shared<GameUpdateHold>() : hold_.lock();
     *hold = GameUpdateHold::take();
@@ -46,7 +47,7 @@ void SocialInvitation::start()
 
 void SocialInvitation::friendsPickerClosed(const TextList& userIds, const Hold& hold)
 {
-    if (userIds.empty() || dialog_->isLeaving())
+    if (userIds.empty() || requests_.isLeaving())
         return hold->release();
 
     const auto onAnswer = [this, hold](const ServerMessage* answer) {

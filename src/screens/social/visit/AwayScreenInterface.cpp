@@ -1,9 +1,9 @@
 #include "screens/social/visit/AwayScreenInterface.h"
 
 #include "model/Player.h"
+#include "screens/social/gifts/SendGiftView.h"
 #include "screens/social/visit/RestaurantVisit.h"
 #include "simulation/objects/Table.h"
-#include "screens/social/gifts/SendGiftView.h"
 
 namespace simmer {
 namespace {
