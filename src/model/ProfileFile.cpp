@@ -48,12 +48,10 @@ Bytes encode(PlayerMessage player)
 
 std::optional<ServerMessage> decode(ByteView file)
 {
-    const bool isTagged = asText(file).starts_with(kTag);
-    Bytes plain(file.begin() + (isTagged ? kTag.size() : 0), file.end());
-    if (isTagged)
-        cipherWithValueKey(plain);
-    else
-        legacyDescramble(plain);
+    if (!asText(file).starts_with(kTag))
+        return std::nullopt;
+    Bytes plain(file.begin() + kTag.size(), file.end());
+    cipherWithValueKey(plain);
     if (!asText(plain).starts_with(kEnvelopeTag))
         return std::nullopt;
 

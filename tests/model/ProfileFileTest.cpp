@@ -137,13 +137,13 @@ TEST_F(ProfileFile, DamagedFileGivesNothing)
     EXPECT_FALSE(profileFile::decode(flipped));
 }
 
-TEST_F(ProfileFile, FileWithoutTheTagIsReadTheOldWay)
+TEST_F(ProfileFile, FileWithoutTheTagIsUnreadable)
 {
     Bytes file = profileFile::encode({emptyRecord()});
     file.erase(file.begin(), file.begin() + 3);
+    EXPECT_FALSE(profileFile::decode(file));
     cipherWithValueKey(file);
-    legacyDescramble(file);
-    EXPECT_EQ(recordIn(profileFile::decode(file)), emptyRecord());
+    EXPECT_FALSE(profileFile::decode(file));
 }
 
 } // namespace

@@ -56,29 +56,27 @@ TEST(CatalogueCache, ReadsEveryGenerationOfFile)
     const Bytes files[] = {
         giftsOf(1),
         oldEnvelope(14, giftsOf(14)),
-        oldEnvelope(15, under(legacyDescramble, giftsOf(15))),
-        oldEnvelope(22, under(legacyDescramble, giftsOf(22))),
         oldEnvelope(23, under(cipherWithValueKey, giftsOf(23))),
         catalogueCache::encode(kGifts),
     };
     for (const Bytes& file : files) {
-        const auto [isDamaged, message] = catalogueCache::decode(file);
-        EXPECT_FALSE(isDamaged);
+        const auto message = catalogueCache::decode(file);
         ASSERT_TRUE(message) << &file - files;
         EXPECT_EQ(message->pack().getData(), giftsOf(30)) << &file - files;
     }
 }
 
-TEST(CatalogueCache, TellsDamageFromAFileWithoutAMessage)
+TEST(CatalogueCache, GivesNothingForADamagedOrScrambledFile)
 {
-    Bytes file = catalogueCache::encode(kGifts);
-    file.back() ^= 1;
-    EXPECT_TRUE(catalogueCache::decode(file).isDamaged);
-    EXPECT_TRUE(catalogueCache::decode({}).isDamaged);
-
-    const auto [isDamaged, message] = catalogueCache::decode(oldEnvelope(14, {0xFF}));
-    EXPECT_FALSE(isDamaged);
-    EXPECT_FALSE(message);
+    Bytes flipped = catalogueCache::encode(kGifts);
+    flipped.back() ^= 1;
+    const Bytes files[] = {flipped,
+                           {},
+                           oldEnvelope(14, {0xFF}),
+                           oldEnvelope(15, giftsOf(15)),
+                           oldEnvelope(22, under(cipherWithValueKey, giftsOf(22)))};
+    for (const Bytes& file : files)
+        EXPECT_FALSE(catalogueCache::decode(file)) << &file - files;
 }
 
 } // namespace

@@ -79,8 +79,7 @@ void usePackagedCatalogue()
     catalogue::addBuiltInRows();
     for (const char* name :
          {kObjects, kDishes, kGoals, kCollectibles, kAchievements, kGifts, kBonuses, kExpand, kBalance, kExperience})
-        catalogue::merge(decode(readFile(packageFolder() / "Data" / name).value()).message.value(),
-                         catalogue::Source::Cache);
+        catalogue::merge(decode(readFile(packageFolder() / "Data" / name).value()).value(), catalogue::Source::Cache);
 }
 
 GoalHandle addGoal(std::uint32_t goalID, std::vector<GoalRequirement> requirements, std::vector<GoalReward> rewards)

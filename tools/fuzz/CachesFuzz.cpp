@@ -23,7 +23,7 @@ void load(const std::optional<ServerMessage>& message)
         const std::string name = pictures.take().fileName;
         fuzz::require(isPlainFileName(name) && !name.ends_with(".dat"), "a download replaces nothing but a picture");
     }
-    const auto written = catalogueCache::decode(catalogueCache::encode(named)).message;
+    const auto written = catalogueCache::decode(catalogueCache::encode(named));
     fuzz::require(written && written->getMessageID() == named.getMessageID(), "what was merged can be cached");
 }
 
@@ -33,7 +33,7 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     [[maybe_unused]] static const bool isReady = (setLogSink([](auto, auto) {}), catalogue::addBuiltInRows(), true);
     const ByteView bytes(data, size);
-    load(catalogueCache::decode(bytes).message);
+    load(catalogueCache::decode(bytes));
     DataBuffer body(bytes);
     load(ServerMessage::parse(body));
     return 0;

@@ -29,7 +29,7 @@ bool saveTables()
 std::optional<ServerMessage> load(const std::string& fileName)
 {
     const auto file = assets::read(fileName);
-    return file ? catalogueCache::decode(*file).message : std::nullopt;
+    return file ? catalogueCache::decode(*file) : std::nullopt;
 }
 
 bool isInTempFolder(const std::string& fileName)

@@ -22,7 +22,7 @@ std::optional<ServerMessage> parseBody(Bytes body, std::uint8_t version)
     if (version >= kFirstEncipheredVersion)
         cipherWithValueKey(body);
     else if (version >= kFirstScrambledVersion)
-        legacyDescramble(body);
+        return std::nullopt; // their scrambling is no longer supported
     DataBuffer input(std::move(body));
     return ServerMessage::parse(input, version);
 }
@@ -39,16 +39,14 @@ Bytes encode(const ServerMessage& message, const EnvelopeStamp& stamp)
     return MessageContainer().pack(encipheredBody(message), stamp).takeData();
 }
 
-Contents decode(ByteView file)
+std::optional<ServerMessage> decode(ByteView file)
 {
-    if (file.empty())
-        return {.isDamaged = true};
     if (!asText(file).starts_with(kEnvelopeTag))
-        return {.message = parseBody({file.begin(), file.end()}, kBareVersion)};
+        return parseBody({file.begin(), file.end()}, kBareVersion);
     MessageContainer envelope{DataBuffer(file)};
     if (envelope.isError())
-        return {.isDamaged = true};
-    return {.message = parseBody(envelope.getData().getData(), envelope.getVersionAPI())};
+        return std::nullopt;
+    return parseBody(envelope.getData().getData(), envelope.getVersionAPI());
 }
 
 } // namespace simmer::catalogueCache

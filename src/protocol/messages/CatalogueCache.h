@@ -24,14 +24,7 @@ inline constexpr char kExperience[] = "experience.dat";
 Bytes encode(const ServerMessage& message);
 Bytes encode(const ServerMessage& message, const EnvelopeStamp& stamp);
 
-struct Contents {
-    /// The file is empty or fails its envelope's check, so the whole table has to be asked for.
-    bool isDamaged = false;
-    /// A sound file may still hold no message.
-    std::optional<ServerMessage> message;
-};
-
-/// Reads the files of every earlier version too.
-Contents decode(ByteView file);
+/// Nothing for a damaged file. Reads those of earlier versions too, except the scrambled ones of 15 to 22.
+std::optional<ServerMessage> decode(ByteView file);
 
 } // namespace simmer::catalogueCache

@@ -33,13 +33,6 @@ void cipherWithValueKey(std::span<std::uint8_t> bytes)
     rc4(build::kValueKey, bytes);
 }
 
-void legacyDescramble(std::span<std::uint8_t> bytes)
-{
-    const ByteView key = asBytes(build::kValueKey);
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] ^= key[i % key.size()];
-}
-
 std::uint32_t ScrambledAmount::mask()
 {
     static const std::uint32_t mask = [] {

@@ -12,9 +12,6 @@ void rc4(std::string_view key, std::span<std::uint8_t> bytes);
 /// RC4 under the build's value key, as the profile file and the catalogue caches use it.
 void cipherWithValueKey(std::span<std::uint8_t> bytes);
 
-/// What older profile files and caches have in place of that: the value key, repeated, over the bytes. Its own inverse.
-void legacyDescramble(std::span<std::uint8_t> bytes);
-
 /// An amount that a memory scanner cannot find by its value. One that was never set reads as the mask, not as 0.
 class ScrambledAmount {
 public:
