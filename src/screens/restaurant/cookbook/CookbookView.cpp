@@ -3,7 +3,7 @@
 #include "model/Player.h"
 #include "screens/restaurant/cookbook/CookbookItemView.h"
 #include "simulation/objects/Appliance.h"
-#include "ui/widgets/PageIndicatorBar.h"
+#include "ui/widgets/PagedGrid.h"
 
 namespace simmer {
 namespace {
@@ -12,7 +12,7 @@ constexpr std::string_view kTutorialDish = "Bacon & Eggs";
 
 constexpr Size kPageSize{419, 254};
 constexpr float kPageY = 157;
-constexpr float kDotsY = kPageY - kPageSize.height / 2 - 15;
+constexpr float kDotsGap = 15;
 constexpr Vec2 kClosePosition{490, 315};
 constexpr float kPageButtonY = 160;
 constexpr int kDishesPerPage = 8;
@@ -66,9 +66,7 @@ CookbookView::CookbookView(Appliance* appliance, const DishHandle& current, bool
     } else {
         updateDishes(dishes, excludeCurrent ? nullptr : current, false);
     }
-    place(background(),
-          PageIndicatorBar::create(pages_, block("PageIndicatorDotInactive"), block("PageIndicatorDotActive")),
-          centered(kDotsY));
+    addPageDots(pages_, kDotsGap);
 }
 
 void CookbookView::addPageButton(const Picture& picture, float x, int turn, bool restricted)
