@@ -8,6 +8,7 @@ set(SIMMER_INTERSTITIAL_PLACEMENT "dev-interstitial" CACHE STRING "Placement id 
 set(SIMMER_POPULARITY_LEADERBOARD "dev-popularity" CACHE STRING "Play-services id of the popularity leaderboard")
 set(SIMMER_EXPERIENCE_LEADERBOARD "dev-experience" CACHE STRING "Play-services id of the experience leaderboard")
 set(SIMMER_NEIGHBORS_LEADERBOARD "dev-neighbors" CACHE STRING "Play-services id of the neighbours leaderboard")
+set(SIMMER_GAME_PAGE_LINK "https://social.example.com/simmerstreet" CACHE STRING "The game's page on the social network")
 foreach(level 5 10 25 50 99)
     set(SIMMER_LEVEL_${level}_ACHIEVEMENT "dev-level-${level}" CACHE STRING "Play-services id for reaching level ${level}")
 endforeach()

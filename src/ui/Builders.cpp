@@ -70,6 +70,12 @@ void shrinkToFit(Node* node, Size box)
         node->setScale(std::min({1.0f, box.width / node->width(), box.height / node->height()}));
 }
 
+void limitWidth(Node* node, float width)
+{
+    if (node->scaledSize().width > width)
+        node->setScale(width / node->width());
+}
+
 Ref<Node> addPlate(Node* parent, const Picture& picture, Size size, Vec2 position, Vec2 pivot)
 {
     Ref<Node> plate = NineSlice::create(picture);
@@ -132,6 +138,17 @@ Ref<ScrollView> addVerticalList(Node* parent, Size size, Vec2 position)
     list->setBounce(true);
     list->setInertia(true);
     return list;
+}
+
+void stackRows(ScrollView* list, const std::vector<Ref<Node>>& rows, float stride)
+{
+    list->setContentExtent({list->width(), stride * static_cast<float>(rows.size())});
+    Vec2 center{list->width() / 2, list->contentExtent().height - stride / 2};
+    for (const auto& row : rows) {
+        place(list, row, center);
+        center.y -= stride;
+    }
+    list->scrollToTop();
 }
 
 Ref<Node> addScrollBar(ScrollView* list, float gap)

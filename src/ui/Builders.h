@@ -42,6 +42,8 @@ Ref<Sprite> addPicture(Node* parent, const Picture& picture, Vec2 position = {},
 Ref<Sprite> addFittedPicture(Node* parent, const Picture& picture, Size box, Vec2 position,
                              Vec2 pivot = anchor::kCenter);
 void shrinkToFit(Node* node, Size box);
+/// Scales a node down from the scale it has until it is no wider than this.
+void limitWidth(Node* node, float width);
 
 /// A nine-slice.
 Ref<Node> addPlate(Node* parent, const Picture& picture, Size size, Vec2 position, Vec2 pivot = anchor::kCenter);
@@ -70,6 +72,8 @@ Ref<Button> addTouchBlocker(Node* parent, Size size, Vec2 position, Vec2 pivot, 
 
 /// A vertical list with bounce and inertia, centred on `position`.
 Ref<ScrollView> addVerticalList(Node* parent, Size size, Vec2 position);
+/// Fills a list with rows that are placed by their centres, `stride` apart, and shows its top.
+void stackRows(ScrollView* list, const std::vector<Ref<Node>>& rows, float stride);
 /// The green scroll bar, `gap` to the right of a list and in the list's parent.
 Ref<Node> addScrollBar(ScrollView* list, float gap);
 

@@ -19,6 +19,8 @@
 #include "protocol/ServerConnectionManager.h"
 #include "screens/account/AgeGateView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
+#include "screens/restaurant/rewards/AwayResultsView.h"
+#include "screens/restaurant/rewards/GoalFinishedView.h"
 #include "screens/social/visit/AwayScreenInterface.h"
 #include "simulation/WorldController.h"
 #include "simulation/customers/CharactersController.h"
@@ -208,7 +210,8 @@ void GameScene::computeGameResult(bool forceGoalView)
         GoalsManager& goals = Player::getCurrentPlayer()->goals;
         goals.isInstallAppRequirementFinished();
         goals.isRateUsAppRequirementFinished();
-        [[maybe_unused]] const awaySales::Result sales = awaySales::collect();
+        if (const awaySales::Result sales = awaySales::collect(); sales.coins > 0)
+            showQueued(AwayResultsView::create(static_cast<int>(sales.plates), static_cast<int>(sales.coins)));
     }
     checkNewItems();
     if (atHome && forceGoalView)
@@ -278,8 +281,8 @@ void GameScene::updateNotifications(float dt)
 
 void GameScene::announceFinishedGoals()
 {
-    for ([[maybe_unused]] const std::uint32_t id : Player::getCurrentPlayer()->goals.lookForFinishedGoals()) {
-    }
+    for (const std::uint32_t id : Player::getCurrentPlayer()->goals.lookForFinishedGoals())
+        showQueued(GoalFinishedView::create(GoalsDB::sharedDB().findDescriptor(id)));
 }
 
 void GameScene::onTouchesBegan(Touches touches)

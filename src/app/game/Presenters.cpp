@@ -6,6 +6,9 @@
 #include "platform/PlatformPresenter.h"
 #include "screens/restaurant/cookbook/CookbookView.h"
 #include "screens/restaurant/design/DesignView.h"
+#include "screens/restaurant/rewards/BadgeEarnedView.h"
+#include "screens/restaurant/rewards/DishLevelUpView.h"
+#include "screens/restaurant/rewards/LevelUpView.h"
 #include "screens/social/gifts/MakeGiftView.h"
 #include "screens/social/neighbors/NeighborsView.h"
 #include "simulation/WorldPresenter.h"
@@ -21,6 +24,8 @@
 namespace simmer {
 namespace {
 
+constexpr float kPauseAfterLevelUp = 3;
+
 /// A dialog that could not be made is not shown.
 void present(BaseView* dialog, Node* over, int flags = ShowAnimated)
 {
@@ -34,6 +39,18 @@ Scene* runningScene()
 }
 
 class ModelScreens : public ModelPresenter {
+    void showLevelUp() override
+    {
+        const auto dialog = LevelUpView::create();
+        dialog->setCloseDelay(kPauseAfterLevelUp);
+        present(dialog, runningScene(), ShowAnimated | ShowQueued | ShowQueueFirst);
+    }
+
+    void showBadgeEarned(const BadgeHandle& badge, BadgeType tier) override
+    {
+        present(BadgeEarnedView::create(badge, tier), runningScene());
+    }
+
     void showNotification(Node* notice) override
     {
         if (GameScene* scene = GameScene::running())
@@ -81,6 +98,11 @@ class WorldScreens : public WorldPresenter {
     void showMakeGift(Counter& counter, Callback onMade) override
     {
         present(MakeGiftView::create(&counter, std::move(onMade)), &counter);
+    }
+
+    void showDishLevelUp(Node& over, const DishHandle& dish) override
+    {
+        present(DishLevelUpView::create(dish), &over, ShowAnimated | ShowQueued);
     }
 
     Node* showReward(Node& over, Reward kind, int amount) override

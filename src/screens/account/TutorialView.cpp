@@ -2,10 +2,10 @@
 
 #include "engine/Assets.h"
 #include "engine/Settings.h"
-#include "engine/Stage.h"
 #include "model/Player.h"
 #include "platform/AdWrapper.h"
 #include "platform/SettingsKeys.h"
+#include "ui/widgets/CornerPicture.h"
 
 namespace simmer {
 namespace {
@@ -38,17 +38,13 @@ Ref<TutorialView> TutorialView::create(unsigned step, TutorialEventsDelegate* de
 
 TutorialView::TutorialView(unsigned step, TutorialEventsDelegate* delegate)
     : BaseView("Tutorial/TutorialDialogBackground.png"), steps_(loadTextData()), currentStep_(step),
-      delegate_(delegate), radio_(addPicture(this, "Tutorial/TutorialRadio.png", {}, anchor::kBottomLeft)),
-      message_(addText(background(), "", kMessageStyle, kTextCorner, anchor::kTopLeft)),
+      delegate_(delegate), message_(addText(background(), "", kMessageStyle, kTextCorner, anchor::kTopLeft)),
       remark_(addText(background(), "", kRemarkStyle, kTextCorner, anchor::kTopLeft))
 {
     addButton(background(), "Tutorial/TutorialNextButton.png", kNextPosition, [this] { nextButtonPressed(); });
-    background()->setZ(1);
-    radio_->setTag(kUnmeasuredTag);
-    pinRadioToScreen();
+    CornerPicture::addTo(this, "Tutorial/TutorialRadio.png");
     nextStep();
     setModal(true);
-    scheduleUpdate();
 }
 
 const TutorialItem* TutorialView::currentItem() const
@@ -62,18 +58,6 @@ void TutorialView::show(Node* parent, FlyoutDirection direction, int flags)
     if (!currentItem())
         return destroyView();
     BaseView::show(parent, direction, flags);
-    pinRadioToScreen();
-}
-
-void TutorialView::update(float)
-{
-    pinRadioToScreen();
-}
-
-void TutorialView::pinRadioToScreen()
-{
-    radio_->setScale(1 / scale());
-    radio_->setPosition(-Stage::get().designSize().center() / scale());
 }
 
 void TutorialView::nextStep()

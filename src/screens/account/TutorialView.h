@@ -16,11 +16,9 @@ public:
 
     /// Without a text for its step, the dialog closes unseen.
     void show(Node* parent, FlyoutDirection direction = FlyoutFade, int flags = ShowAnimated) override;
-    void update(float dt) override;
 
 private:
     const TutorialItem* currentItem() const;
-    void pinRadioToScreen();
     void nextStep();
     void nextButtonPressed();
     /// False for an action that hands nothing over to the restaurant.
@@ -29,7 +27,6 @@ private:
     TutorialSteps steps_;
     unsigned currentStep_;
     TutorialEventsDelegate* delegate_;
-    Ref<Sprite> radio_;
     Ref<Label> message_;
     Ref<Label> remark_;
 };

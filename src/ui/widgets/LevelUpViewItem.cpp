@@ -29,8 +29,7 @@ LevelUpViewItem::LevelUpViewItem(const std::string& picture, const std::string& 
                                  std::span<const std::uint32_t> cropFrame)
 {
     const auto tile = addPicture(this, "Interface/LevelupScreen/LevelupScreenItem.png");
-    const auto sprite = addPicture(tile, picture, kPicturePosition);
-    sprite->setScale(std::min(1.0f, focusOnCropFrame(sprite, cropFrame, kPictureSide)));
+    fitCropFrame(addPicture(tile, picture, kPicturePosition), cropFrame, kPictureSide);
     addText(tile, name, kNameStyle, kNamePosition);
 }
 
@@ -47,6 +46,11 @@ float focusOnCropFrame(Node* picture, std::span<const std::uint32_t> cropFrame, 
         part = Rect::of({}, whole);
     picture->setAnchor({part.center().x / whole.width, part.center().y / whole.height});
     return side / std::max(part.width, part.height);
+}
+
+void fitCropFrame(Node* picture, std::span<const std::uint32_t> cropFrame, float side)
+{
+    picture->setScale(std::min(1.0f, focusOnCropFrame(picture, cropFrame, side)));
 }
 
 } // namespace simmer

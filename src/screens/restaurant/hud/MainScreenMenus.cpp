@@ -3,6 +3,8 @@
 #include "platform/SettingsKeys.h"
 #include "screens/account/ProfileView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
+#include "screens/restaurant/trophies/BadgesView.h"
+#include "screens/restaurant/trophies/CollectiblesView.h"
 #include "screens/social/gifts/MyGiftsView.h"
 #include "screens/social/news/NewsView.h"
 #include "ui/menus/TasksPopupView.h"
@@ -52,9 +54,15 @@ void MainScreenInterface::profileButtonPressed()
     present(ProfileView::create());
 }
 
-void MainScreenInterface::badgesButtonPressed() {}
+void MainScreenInterface::badgesButtonPressed()
+{
+    present(BadgesView::create());
+}
 
-void MainScreenInterface::collectiblesButtonPressed() {}
+void MainScreenInterface::collectiblesButtonPressed()
+{
+    present(CollectiblesView::create());
+}
 
 void MainScreenInterface::friendsButtonPressed()
 {
