@@ -24,7 +24,7 @@ def _(c):
         left, width = (38, 142) if x < 200 else (184, 124)
         card(c, (left, y - 26, width, 67))
         c.text(heading, left + width / 2, y + 28, 12, SOFT_INK)
-        icon(c, (left + x) / 2 + 1, y, 31)
+        icon(c, max(x - 26, left + 20), y, 27)
 
     box = c.rrect(317, 72, 134, 135, 14, LAGOON)
     with c.clip(box):

@@ -15,6 +15,9 @@ constexpr TextStyle kHeadingStyle{"AlteHaasGrotesk_Bold.ttf", 0, 22};
 constexpr TextStyle kBenefitStyle = kHeadingStyle.sized(18).colored({255, 161, 42});
 constexpr Rgba kHeadingShadow{kBlack, 127};
 constexpr Vec2 kHeadingShadowOffset{2, -2};
+/// White alone is hard to read on the pale background.
+constexpr Rgba kHeadingOutline{{148, 72, 12}, 255};
+constexpr float kHeadingOutlineThickness = 1.5f;
 
 } // namespace
 
@@ -37,8 +40,9 @@ LoginView::LoginView(const std::string& title, const std::vector<std::string>& b
 void LoginView::buildBenefits(const std::vector<std::string>& benefits)
 {
     const auto insert = addInsert(background(), kInsert, centered(kInsertY));
-    addText(background(), "Benefits of logging in:", kHeadingStyle, centered(kHeadingY))
-        ->setShadow(kHeadingShadow, kHeadingShadowOffset);
+    const auto heading = addText(background(), "Benefits of logging in:", kHeadingStyle, centered(kHeadingY));
+    heading->setShadow(kHeadingShadow, kHeadingShadowOffset);
+    heading->setOutline(kHeadingOutline, kHeadingOutlineThickness);
 
     const float spacing = kInsert.height / static_cast<float>(benefits.size() + 1);
     float y = kInsert.height;
