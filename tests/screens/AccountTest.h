@@ -4,6 +4,7 @@
 #include "platform/GameCallbacks.h"
 #include "platform/SettingsKeys.h"
 #include "support/OnlineTest.h"
+#include "ui/BaseView.h"
 
 namespace simmer::test {
 
@@ -14,12 +15,14 @@ public:
 
     static void setAge(int age) { Settings::get().setInt(settingsKey::kPlayerAge, age); }
     static bool isSet(const char* key) { return Settings::get().getBool(key); }
-    static bool shows(const std::string& text) { return find(text) != nullptr; }
 
-    /// A goal that one such event fulfils.
-    static GoalHandle goalFor(GoalRequirementType type)
+    /// Expects this message over the dialog, and closes it.
+    static void dismiss(const std::string& message)
     {
-        return nullptr;
+        wait(0.5);
+        EXPECT_TRUE(find(message)) << message;
+        tap("OkayButton");
+        wait(0.5);
     }
 };
 

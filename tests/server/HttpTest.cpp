@@ -1,13 +1,11 @@
 #include "Client.h"
 #include "server/HttpFront.h"
+#include "support/ServerProcess.h"
 
 #include <httplib.h>
 
 #include <csignal>
 #include <thread>
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 namespace simmer::test {
 namespace {
@@ -134,56 +132,10 @@ TEST_F(Http, ServesPicturesFromTheirFolderOnlyAndBoundsBodies)
     EXPECT_EQ(status(web.Post("/api.php", largest + largest, type)), 413);
 }
 
-/// The real program, with its output in a pipe.
-class Program {
-public:
-    Program(std::string database, std::string listen)
-    {
-        std::string path = packageFolder() / "../../bin/simmerstreet-server", db = "--db", option = "--listen";
-        char* arguments[] = {path.data(), db.data(), database.data(), option.data(), listen.data(), nullptr};
-        int ends[2];
-        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        EXPECT_EQ(posix_spawn(&process_, path.c_str(), &actions, nullptr, arguments, environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        output_ = ends[0];
-
-        for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';)
-            firstLine += c;
-        std::sscanf(firstLine.c_str(), "Listening on http://127.0.0.1:%d/api.php", &port);
-    }
-
-    ~Program()
-    {
-        end(SIGKILL);
-        close(output_);
-    }
-
-    /// Returns the exit status, or -1 when it did not exit by itself. Signal 0 only waits.
-    int end(int signal)
-    {
-        int status = 0;
-        if (process_ <= 0 || kill(process_, signal) != 0 || waitpid(std::exchange(process_, 0), &status, 0) < 0)
-            return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string firstLine;
-    int port = 0;
-
-private:
-    pid_t process_ = 0;
-    int output_ = -1;
-};
-
 TEST(ServerProgram, KeepsAnAnsweredSaveThroughAKillAndStopsCleanlyWhenAsked)
 {
     const TempFolder folder;
-    std::optional<Program> program(std::in_place, folder / "server.db", "127.0.0.1:0");
+    std::optional<ServerProcess> program(std::in_place, folder / "server.db", "127.0.0.1:0");
     ASSERT_NE(program->port, 0) << program->firstLine;
     Client ann([&](ByteView request) { return post(program->port, request); });
     ann.header.coins = 123456;
@@ -198,7 +150,7 @@ TEST(ServerProgram, KeepsAnAnsweredSaveThroughAKillAndStopsCleanlyWhenAsked)
         {folder / "other.db", "127.0.0.1:70000", "HOST:PORT"},
         {folder.path(), "127.0.0.1:0", "Cannot use the server database"}};
     for (const auto& [database, listen, complaint] : mistakes) {
-        Program second(database, listen);
+        ServerProcess second(database, listen);
         ASSERT_THAT(second.firstLine, HasSubstr(complaint));
         EXPECT_EQ(second.end(0), EXIT_FAILURE);
     }

@@ -2,8 +2,8 @@
 
 #include "Fuzz.h"
 #include "base/Log.h"
-#include "screens/account/TutorialSteps.h"
 #include "screens/account/HelpTexts.h"
+#include "screens/account/TutorialSteps.h"
 
 using namespace simmer;
 
