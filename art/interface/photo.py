@@ -29,7 +29,7 @@ for corner, mirror in (("BottomLeft", (1, 1)), ("BottomRight", (-1, 1)), ("TopLe
 
 
 round_button(VIEWFINDER + "CloseButton.png", 64, cross, RED)
-round_button(VIEWFINDER + "TakeButton.png", 104, "📷", GREEN)
+round_button(VIEWFINDER + "TakeButton.png", 104, "📷", ORANGE)
 
 for name, symbol, text, tone in (("Facebook", "🤝", "Post", BLUE), ("FacebookGroup", "🏘", "Group", BLUE),
                                  ("Twitter", "💬", "Chat", TEAL), ("Instagramm", "🖼", "Feed", PURPLE),

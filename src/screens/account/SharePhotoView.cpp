@@ -8,6 +8,8 @@
 #include "platform/SettingsKeys.h"
 #include "platform/SharingController.h"
 
+#include <cmath>
+
 namespace simmer {
 namespace {
 
@@ -15,6 +17,8 @@ constexpr Size kInsert{336, 172};
 constexpr float kInsertY = 170;
 constexpr Size kShotBox{315, 150};
 constexpr float kShotY = 173;
+/// Pixels kept for each one shown, along a side.
+constexpr float kPreviewDetail = 2;
 
 constexpr float kButtonY = 45;
 constexpr float kSocialX = 102;
@@ -26,6 +30,16 @@ constexpr float kSaveX = 391;
 constexpr float kLoneSaveX = 227;
 
 constexpr char kShareText[] = "Checkout my #SimmerStreet design. Make your own now and let's be neighbors! @Brightpan";
+
+/// Drawn straight from the whole photo, a picture this small would skip most of its pixels and look coarse.
+Ref<Sprite> makePreview(const Image& photo, float scale)
+{
+    const float kept = std::min(1.0f, scale * kPreviewDetail);
+    const auto reduced = [kept](int side) { return static_cast<int>(std::ceil(static_cast<float>(side) * kept)); };
+    auto preview = Sprite::fromTexture(Texture::create(photo.resized(reduced(photo.width), reduced(photo.height))));
+    preview->setScale(scale / kept);
+    return preview;
+}
 
 SharingController& sharing()
 {
@@ -76,9 +90,8 @@ Ref<SharePhotoView> SharePhotoView::create(Texture* shot, Size size)
 SharePhotoView::SharePhotoView(Texture& shot, Size size) : TitledView("Create Shot"), picture_(shot.toImage())
 {
     addInsert(background(), kInsert, centered(kInsertY));
-    const auto preview = place(background(), Sprite::fromTexture(&shot), centered(kShotY));
-    preview->setScale(std::min(kShotBox.width / size.width, kShotBox.height / size.height));
-    preview->setTag(kUnmeasuredTag);
+    const float scale = std::min(kShotBox.width / size.width, kShotBox.height / size.height);
+    place(background(), makePreview(picture_, scale), centered(kShotY))->setTag(kUnmeasuredTag);
 
     const bool mayShare = Settings::get().getInt(settingsKey::kPlayerAge) >= Utility::kAdultAge;
     addShareButton("Save", mayShare ? kSaveX : kLoneSaveX, saveButtonPressed);
