@@ -1,4 +1,5 @@
-#include "model/catalogue/ObjectsDB.h"
+#include "engine/Settings.h"
+#include "platform/SettingsKeys.h"
 #include "screens/restaurant/ManageView.h"
 #include "screens/restaurant/rewards/AwayResultsView.h"
 #include "screens/restaurant/rewards/BadgeEarnedView.h"
@@ -9,9 +10,6 @@
 #include "screens/restaurant/trophies/BadgesView.h"
 #include "screens/restaurant/trophies/CollectiblesView.h"
 #include "support/DialogTable.h"
-
-#include "engine/Settings.h"
-#include "platform/SettingsKeys.h"
 
 namespace simmer::test {
 namespace {

@@ -215,8 +215,8 @@ TEST_F(RewardDialogs, ABadgeNamesItsTierAndFliesOnlyWhatItPays)
     badge->setGemsRewards(0, 2, 3);
     badge->setExperienceRewards(6, 0, 9);
     EXPECT_THAT(textsIn(BadgeEarnedView::create(badge, BadgeType::Gold)),
-                ElementsAre("Congratulations", "You earned a gold trophy by:", "Cooking 500 dishes!", "Your Rewards:",
-                            "3", "9"));
+                ElementsAre("Congratulations", "You earned a gold trophy by:", "Cooking 500 dishes!",
+                            "Your Rewards:", "3", "9"));
     step();
     EXPECT_EQ(wealth(), (Wealth{1000, 13, 9}));
 
@@ -319,7 +319,8 @@ TEST_F(RewardDialogs, TheReelsStopOnThePrizeDrawnAndPayItMultiplied)
         {9, 4, "DailyBonusGem", "1", "2", {1200, 12, 40}},
         {14, 3, "pancakes", "50", "100", {1200, 12, 40}},
     };
-    const auto& counter = static_cast<Counter&>(test::place(player(), ObjectsDB::sharedDB().objectsForClass(ObjectClass::Counter).front()->getID(), 1, 1));
+    const auto& counter = static_cast<Counter&>(
+        test::place(player(), ObjectsDB::sharedDB().objectsForClass(ObjectClass::Counter).front()->getID(), 1, 1));
     goHome();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.icon);
