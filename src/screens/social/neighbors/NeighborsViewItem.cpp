@@ -25,7 +25,7 @@ constexpr Vec2 kPortraitPosition{3, 3};
 
 constexpr float kNameWidth = 100;
 constexpr float kInactiveX = 105;
-constexpr float kInactiveRoom = 140;
+constexpr float kInactiveRoom = 112;
 constexpr float kGapAfterLevel = 4;
 constexpr TextStyle kInactiveStyle = kRowText.colored({127, 127, 127});
 constexpr Vec2 kStarPosition{230, 21};
