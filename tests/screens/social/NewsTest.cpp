@@ -11,6 +11,7 @@ constexpr std::uint32_t kEntry = 50;
 constexpr std::uint32_t kSender = 7;
 constexpr std::uint32_t kUnknownGift = 9999;
 constexpr std::uint32_t kPlates = 12;
+constexpr std::uint32_t kPineCounter = 501;
 
 GiftNotificationMessage madeGift(bool accepted = true)
 {
@@ -77,7 +78,7 @@ TEST_F(News, AUsedGiftReachesTheCounterOnlyOnceTheServerAgrees)
     expectError("Unable to use gift: Your restaurant doesn't have an empty counter. Buy a counter to server your food now?");
     EXPECT_EQ(server.waiting(), 0u);
 
-    auto& counter = dynamic_cast<Counter&>(test::place(player(), id::kCounter, 2, 2));
+    auto& counter = dynamic_cast<Counter&>(test::place(player(), kPineCounter, 2, 2));
     tap("UseButton");
     server.answer<UseGiftMessage>(UseGiftResultMessage{kFailed, kEntry});
     expectError("Unable to use gift: internal server error.");

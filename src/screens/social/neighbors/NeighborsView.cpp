@@ -6,6 +6,7 @@
 #include "platform/GameCenterHelper.h"
 #include "platform/SettingsKeys.h"
 #include "screens/social/PlayerRow.h"
+#include "screens/social/gifts/SendGiftView.h"
 
 namespace simmer {
 namespace {
@@ -157,7 +158,7 @@ void NeighborsView::visitButtonPressed(const FriendsManager::Entry& entry)
 
 void NeighborsView::giftButtonPressed(const FriendsManager::Entry& entry)
 {
-    (void)entry;
+    push(SendGiftView::create({entry, &entry->getPlayer()}, true));
 }
 
 void NeighborsView::removeButtonPressed(const FriendsManager::Entry& entry)

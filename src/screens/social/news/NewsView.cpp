@@ -4,6 +4,7 @@
 #include "protocol/messages/GiftMessages.h"
 #include "screens/social/PlayerRow.h"
 #include "screens/social/ReceivedGift.h"
+#include "screens/social/gifts/SendGiftView.h"
 
 #include <algorithm>
 
@@ -121,6 +122,7 @@ void NewsView::giftBackButtonPressed(NewsGiftItemView* row)
     const auto checked = [this, sender](const CanSendGiftMessage& reply) {
         if (reply.getResult() != CanSendGiftResult::Yes)
             return requests().showError("Unable to use send: you already sent gift to this user today.");
+        push(SendGiftView::create(std::make_shared<PlayerLightInfoMessage>(sender), true));
     };
     requests().submit<CanSendGiftMessage>(CheckCanSendGiftMessage{sender.getPlayerID()}, checked,
                                           requests().error("Unable to use send: internal server error."));

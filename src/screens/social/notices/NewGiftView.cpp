@@ -4,6 +4,7 @@
 #include "screens/social/PlayerRow.h"
 #include "screens/social/ReceivedGift.h"
 #include "screens/social/notices/NoticeButtons.h"
+#include "screens/social/gifts/MyGiftsView.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +41,8 @@ NewGiftView::NewGiftView(const GiftNotificationMessage& gift, const GiftDescript
 void NewGiftView::acceptButtonPressed()
 {
     hideAll();
+    if (showsMyGifts_)
+        MyGiftsView::create()->show(this, FlyoutCenter, ShowAnimated | ShowQueued);
 }
 
 void NewGiftView::declineButtonPressed()
