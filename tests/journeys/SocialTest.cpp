@@ -183,6 +183,13 @@ protected:
         }
     }
 
+    /// The host gives up on each silent request after a minute, and no screen sends one more than four times.
+    void timeOut()
+    {
+        for (int send = 0; send < 4; ++send)
+            ASSERT_TRUE(play("skip 60 \n wait 0.5"));
+    }
+
     void expectNothingWaits()
     {
         EXPECT_THAT(shownNodes<ProcessingView>(), IsEmpty());
@@ -205,7 +212,7 @@ TEST_P(OpenSocialScreen, GivesUpOnASilentServer)
 {
     for (const bool afterLoading : {false, true}) {
         ASSERT_NO_FATAL_FAILURE(openAndSilence(afterLoading));
-        ASSERT_TRUE(play("wait 130"));
+        timeOut();
         expectNothingWaits();
         onRequest = {};
         closeDialogs();
@@ -222,8 +229,8 @@ TEST_P(OpenSocialScreen, LeavesNothingBehindInAReload)
         counter().clear();
         ASSERT_TRUE(play("background \n skip 31 \n foreground \n until UpdateScene \n until GameScene \n wait 1"));
         closeDialogs();
-        // The answers that were held back come now, as failures.
-        EXPECT_TRUE(play("wait 35 \n expect dialogs [] \n expect buttons MainScreenSocialButton"));
+        timeOut();
+        EXPECT_TRUE(play("expect dialogs [] \n expect buttons MainScreenSocialButton"));
         expectNothingWaits();
     }
 }

@@ -150,7 +150,7 @@ class TwoPlayers(unittest.TestCase):
         ann.social("Friends")
         ann.tap("VisitButton")
         ann.sees("Bob")
-        ann.do(f"tap-tile {TABLE}", "wait 3", "tap GiveLikeButton", "wait 3", "tap GiveLikeButton")
+        ann.do(f"tap-tile {TABLE}", f"tap-tile {TABLE}", "wait 3", "tap GiveLikeButton", "wait 3", "tap GiveLikeButton")
 
         ann.tap("AwayScreenWallButton")
         ann.do('tap "Tap here to write message"', 'type "Lovely eggs!"', "tap PostButton")
@@ -171,7 +171,7 @@ class TwoPlayers(unittest.TestCase):
         bob.tap("CloseButton")
 
         for table in TABLE, OTHER_TABLE:
-            coins = bob.look()["coins"]
+            coins = bob.do(f"tap-tile {table}")["coins"]
             self.assertEqual(bob.play(f"tap-tile {table}", "wait 0.2")["coins"], coins + TIP)
         self.assertIn("3", bob.do(f"tap {PORTRAIT}")["texts"], "the stars")
         bob.tap("CloseButton")
