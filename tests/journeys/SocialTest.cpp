@@ -163,7 +163,11 @@ protected:
 
     void silenceServer()
     {
-        onRequest = [](ByteView, const LocalServer&) { return LocalReply(Silence{}); };
+        // A restaurant to visit still comes: without it there would be no visiting screen.
+        onRequest = [this](ByteView request, const LocalServer& server) {
+            const bool isVisit = requests.back().as<GetPlayerMessage>() || requests.back().as<GetAdditionalDataMessage>();
+            return isVisit ? server(request) : LocalReply(Silence{});
+        };
     }
 
     void openAndSilence(bool afterLoading)

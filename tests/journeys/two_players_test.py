@@ -186,6 +186,7 @@ class TwoPlayers(unittest.TestCase):
         ann, bob = self.ann, self.bob
         bob.mail("News")
         bob.tap("NewsScreenGiftButton", "SendCustomGiftItem", "CloseButton")
+        bob.do("wait 120")  # for the guests to clear the only counter
         bob.social("Gifts")
         bob.tap("20 Plates")
         bob.sees("No gifts")
