@@ -70,7 +70,8 @@ TEST_F(Sociable, APlayerAloneHasTheHousesForNeighbors)
 TEST_F(Sociable, AChildReachesNoWallInvitationOrSharing)
 {
     const auto expectNoneOnOffer = [] {
-        for (const char* entrance : {"WallButton", "SocialPopupInvite", "AwayScreenFriendButton", "Facebook", "Twitter"})
+        for (const char* entrance :
+             {"WallButton", "SocialPopupInvite", "AwayScreenFriendButton", "Facebook", "Twitter"})
             EXPECT_FALSE(find(entrance)) << entrance;
     };
     openRestaurant(12);
@@ -165,7 +166,8 @@ protected:
     {
         // A restaurant to visit still comes: without it there would be no visiting screen.
         onRequest = [this](ByteView request, const LocalServer& server) {
-            const bool isVisit = requests.back().as<GetPlayerMessage>() || requests.back().as<GetAdditionalDataMessage>();
+            const bool isVisit =
+                requests.back().as<GetPlayerMessage>() || requests.back().as<GetAdditionalDataMessage>();
             return isVisit ? server(request) : LocalReply(Silence{});
         };
     }

@@ -25,8 +25,7 @@ Ref<Label> addFittedLine(Node* row, const std::string& text, const TextStyle& st
                          Vec2 pivot)
 {
     auto label = addText(row, text, style, position, pivot);
-    if (label->scaledSize().width > room)
-        label->setScale(room / label->width());
+    limitWidth(label, room);
     return label;
 }
 

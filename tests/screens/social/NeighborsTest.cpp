@@ -185,7 +185,8 @@ TEST_F(Community, ListsRestaurantsToVisit)
     server.fail<GetCommunityMessage>(2);
     server.answer<GetCommunityMessage>(CommunityMessage{{card(4), card(5), card(6), card(7), card(8), card(9)}});
     EXPECT_FALSE(isLoading());
-    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"Checkout other restaurants in Duvuvoveziv!", "Diner 4", "Level 5", "40"}));
+    EXPECT_THAT(visibleTexts(),
+                testing::IsSupersetOf({"Checkout other restaurants in Duvuvoveziv!", "Diner 4", "Level 5", "40"}));
     list().scrollToBottom();
     press("VisitButton");
     expectVisitTo(9);

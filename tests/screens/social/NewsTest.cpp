@@ -54,8 +54,8 @@ TEST_F(News, EveryKindHasItsRowAndLeadsToItsSender)
                                           FriendNotificationMessage{3, kStartTime, card(5)}};
     for (std::size_t index = 0; const std::uint32_t sender : {5u, kSender, 4u}) {
         openWith(news);
-        EXPECT_THAT(visibleTexts(),
-                    testing::IsSupersetOf({"Diner 4", "Left a tip at your restaurant!", "Diner 5 invites you to be neighbors!"}));
+        EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"Diner 4", "Left a tip at your restaurant!",
+                                                           "Diner 5 invites you to be neighbors!"}));
         ASSERT_EQ(findAll("VisitButton").size(), 3u);
         tap(findAll("VisitButton")[index++]);
         wait(0.5);
@@ -75,7 +75,8 @@ TEST_F(News, AUsedGiftReachesTheCounterOnlyOnceTheServerAgrees)
 {
     openWith({madeGift()});
     tap("UseButton");
-    expectError("Unable to use gift: Your restaurant doesn't have an empty counter. Buy a counter to server your food now?");
+    expectError(
+        "Unable to use gift: Your restaurant doesn't have an empty counter. Buy a counter to server your food now?");
     EXPECT_EQ(server.waiting(), 0u);
 
     auto& counter = dynamic_cast<Counter&>(test::place(player(), kPineCounter, 2, 2));

@@ -43,7 +43,8 @@ const NeighborsMessage kNeighbors{
 const CommunityMessage kCommunity{{card(4), veteran(), card(5), card(6), card(7)}};
 const WallMessage kPosts{
     12,
-    {{3, kNow - 70, "What a lovely place! I left you a few tips, and I will be back tomorrow for the pancakes.", veteran()},
+    {{3, kNow - 70, "What a lovely place! I left you a few tips, and I will be back tomorrow for the pancakes.",
+      veteran()},
      {2, kNow - 7200, "Thank you all!", card(1)},
      {1, kNow - 3 * kDay, "Hello", card(5)}}};
 const GiftNotificationMessage kMadeGift{1, kNow - 1500, kBaconAndEggs, 1, 120, true, veteran()};

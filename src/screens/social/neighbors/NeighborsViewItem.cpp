@@ -63,8 +63,7 @@ void NeighborsViewItem::buildCard()
 
     const auto level = addNameAndLevel(frame_, entry_->getPlayer(), kNameWidth);
     if (inactive) {
-        const float levelRoom = kInactiveX - kGapAfterLevel - level->position().x;
-        level->setScale(std::min(level->scale(), levelRoom / level->width()));
+        limitWidth(level, kInactiveX - kGapAfterLevel - level->position().x);
         addFittedLine(frame_, fmt::format("Inactive for {} days", daysAway), kInactiveStyle, kInactiveRoom,
                       {kInactiveX, level->position().y});
     }

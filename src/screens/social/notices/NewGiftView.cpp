@@ -3,8 +3,8 @@
 #include "protocol/messages/GiftMessages.h"
 #include "screens/social/PlayerRow.h"
 #include "screens/social/ReceivedGift.h"
-#include "screens/social/notices/NoticeButtons.h"
 #include "screens/social/gifts/MyGiftsView.h"
+#include "screens/social/notices/NoticeButtons.h"
 
 #include <fmt/format.h>
 
