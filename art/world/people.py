@@ -9,6 +9,11 @@ from world._figure import Figure, Pose, eating, walking, waving
 FEET = (32, 19)
 LOOKS_PER_ATLAS = 3
 
+# A customer is always drawn over the chair, so one who sits facing away has the chair's back cut out of the picture.
+# This is the part of the picture, from the feet, that the backs of all chairs have in common.
+CHAIR_BACK = "M -15.2 8.5 L -15.2 29.5 C -13.2 33.3 -1.2 26.2 0.8 20 L 0.8 -1 Z"
+PERCH = (1.6, 0.9)  # a little forward on the seat, which keeps that cut small
+
 # Each frame shows for a tenth of a second. The first of "eat" is also how a customer waits at the table.
 CHEW = [eating(0, fork="empty", mouth=mouth, eyes="happy", nod=nod) for mouth, nod in (("chewing", 2), ("smile", -1))]
 ANIMATIONS = {
@@ -25,7 +30,11 @@ def in_room(c, look, pose, behind, mirrored=False):
     if not pose.seated:
         c.ground_shadow(*FEET, 16, 8.5)
     with c.at(*FEET, (-1 if mirrored else 1, 1)):
-        Figure(c, look, pose, behind).draw()
+        behind_chair_back = pose.seated and behind
+        with c.at(*(PERCH if behind_chair_back else (0, 0))):
+            Figure(c, look, pose, behind).draw()
+        if behind_chair_back:
+            c.erase(c.path(CHAIR_BACK))
 
 
 for index, look in enumerate(CUSTOMERS):

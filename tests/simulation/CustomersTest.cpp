@@ -69,6 +69,28 @@ TEST_F(Customers, AVisitTakesItsStatedTimesAfterAReload)
               std::tuple(1006, 31, 1));
 }
 
+TEST_F(Customers, ASaveMidwayThroughAMealLeavesItAloneAndAReloadFreesTheSeat)
+{
+    const auto customer = admit();
+    run(25);
+    const Bytes midway = player().pack(true, false).takeData();
+    EXPECT_THAT(follow(*customer), ElementsAre(15, 22));
+    EXPECT_EQ(player().getCoins(), 1006);
+
+    // Customers are no part of the record: the plate has gone with the one who ate it, and the seat is free again.
+    admit();
+    run(25);
+    open(midway);
+    run();
+    EXPECT_THAT(characters().getCustomers(), IsEmpty());
+    EXPECT_EQ(std::tuple(player().getCoins(), at<Counter>(4, 0).getStoredAmount(), table().getState()),
+              std::tuple(1000, 1, TableFree));
+    EXPECT_TRUE(table().canMove() && at<Chair>(3, 3).canMove());
+    EXPECT_THAT(follow(*admit()), ElementsAre(3, 4, 10, 40, 47));
+    EXPECT_EQ(std::tuple(player().getCoins(), player().getHappiness(), at<Counter>(4, 0).hasFood()),
+              std::tuple(1006, 31, false));
+}
+
 TEST_F(Customers, TheRoomShowsEachStepOfAMeal)
 {
     characters().setFastEatingCustomers(1);
@@ -205,6 +227,19 @@ TEST_F(Customers, ADragReroutesThoseOnTheirWayToTheDesk)
     while (customer->getGoal() == Goal::GoToCashbox)
         run();
     EXPECT_THAT(customer->getLocation(), testing::AnyOf(Tile{3, 7}, Tile{5, 8}));
+}
+
+TEST_F(Customers, ADragReroutesThoseOnTheirWayOut)
+{
+    const auto customer = admit();
+    run(41);
+    ASSERT_EQ(std::pair(customer->getGoal(), customer->getState()), std::pair(Goal::Leave, State::Walking));
+    LocationObject& door = *world().getObjectAtWall(-1, 7);
+    world().moveObject(&door, 1, -1);
+    door.setLocation(1, -1);
+    characters().updatePaths();
+    follow(*customer);
+    EXPECT_EQ(customer->getLocation(), (Tile{1, 0}));
 }
 
 TEST_F(Customers, WhoeverIsEatingPaysWhenSentAway)

@@ -111,6 +111,13 @@ TEST_F(Objects, ThePreciseHitTestMissesClearPixels)
     EXPECT_TRUE(hits(10, true));
     radio.setGhostMode(true);
     EXPECT_FALSE(hits(10, true));
+
+    descriptor(kCounter).setLocalSkinImages({picture, picture, picture, picture});
+    Counter& counter = put<Counter>(kCounter, 5, 5);
+    const Vec2 onDish = counter.getSkin()->toWorld({35, 44});
+    EXPECT_FALSE(counter.containsPoint(onDish, true));
+    counter.store(eggs, 1);
+    EXPECT_TRUE(counter.containsPoint(onDish, true));
 }
 
 TEST_F(Objects, AnArmedPieceShowsAHintThatCanBeTapped)

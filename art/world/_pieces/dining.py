@@ -1,4 +1,4 @@
-"""Tables and chairs. Chair backs stay low, because a customer is drawn over the chair whichever way it faces."""
+"""Tables and chairs. All chair backs have about one size and place: people.py cuts that shape out of seated customers."""
 
 from world._materials import *
 
@@ -130,7 +130,8 @@ def bistro_chair(m):
         m.rod([(4.5 * u, 4.5 * v, 11), (6 * u, 6 * v, 0.8)], IRON, 1.5)
     m.drum(8, 11, 12.2, IRON)
     m.lathe([(7.4, 12.2), (7.6, 13), (6.8, SEAT)], TEAL)
-    m.rod([(-5.5, -7.7, 12.3), (-15, -8, 39), (15, -8, 39), (5.5, -7.7, 12.3)], IRON, 1.6, curved=True)
+    m.rod([(-5.5, -7.7, 12.3), (-10.2, -7.9, 25.6), (-5.1, -7.9, 32.3), (0, -7.9, 32.3), (5.1, -7.9, 32.3), (10.2, -7.9, 25.6),
+           (5.5, -7.7, 12.3)], IRON, 1.6, curved=True)
     m.rod([(0, -7.7, 13), (-11, -7.8, 27), (-1, -7.8, 31), (0, -7.8, 24.5), (1, -7.8, 31), (11, -7.8, 27), (0, -7.7, 13)],
           IRON, 0.9, curved=True)
 

@@ -12,10 +12,13 @@ namespace simmer {
 namespace {
 
 /// What can be cooked comes first, the quickest and then the cheapest ahead; the rest in the order of unlocking.
-auto cookbookRank(const DishHandle& dish)
+bool compareDishesForCookbook(const DishHandle& first, const DishHandle& second)
 {
-    return dish->isLocked() ? std::tuple(true, dish->getUnlockLevel(), 0u)
-                            : std::tuple(false, dish->getCookingTime(), dish->getCookingPrice());
+    const auto rank = [](const DishDescriptor& dish) {
+        return dish.isLocked() ? std::tuple(true, dish.getUnlockLevel(), 0u)
+                               : std::tuple(false, dish.getCookingTime(), dish.getCookingPrice());
+    };
+    return rank(*first) < rank(*second);
 }
 
 } // namespace
@@ -39,7 +42,7 @@ std::vector<DishHandle> DishesDB::dishesForAppliance(ApplianceClass appliance) c
 {
     auto dishes =
         select([=](const DishDescriptor& dish) { return !dish.isHidden() && dish.getApplianceClass() == appliance; });
-    std::ranges::stable_sort(dishes, {}, cookbookRank);
+    std::ranges::stable_sort(dishes, compareDishesForCookbook);
     return dishes;
 }
 

@@ -44,15 +44,23 @@ bool mayFinish(const GoalDescriptor& goal)
 }
 
 /// Copies in the inventory and in the room.
-std::uint32_t ownedAmount(const Player& player, auto matches)
+std::uint32_t getOwnedAmount(const Player& player, std::uint32_t objectID)
 {
-    const auto isStoredMatch = [&](std::uint32_t id) {
-        const ObjectDescriptor* object = ObjectsDB::sharedDB().findDescriptor(id);
-        return object && matches(*object);
-    };
-    const auto isPlacedMatch = [&](const Ref<LocationObject>& object) { return matches(*object->getDescriptor()); };
-    return static_cast<std::uint32_t>(std::ranges::count_if(player.getInventory(), isStoredMatch) +
-                                      std::ranges::count_if(player.getObjects(), isPlacedMatch));
+    const auto idOf = [](const Ref<LocationObject>& object) { return object->getDescriptor()->getID(); };
+    const auto placed = std::ranges::count(player.getObjects(), objectID, idOf);
+    return player.getStoredAmount(objectID) + static_cast<std::uint32_t>(placed);
+}
+
+/// The same for a whole kind, in one pass, since it is asked every frame.
+std::uint32_t getOwnedTypeAmount(const Player& player, ObjectKind kind)
+{
+    if (kind == ObjectKind::None)
+        return 0;
+    const auto isOfKind = [=](const ObjectDescriptor* object) { return object && kindOf(object->getClass()) == kind; };
+    const auto rowOf = [](std::uint32_t id) { return ObjectsDB::sharedDB().findDescriptor(id); };
+    return static_cast<std::uint32_t>(
+        std::ranges::count_if(player.getInventory(), isOfKind, rowOf) +
+        std::ranges::count_if(player.getObjects(), isOfKind, &LocationObject::getDescriptor));
 }
 
 /// How far the profile by itself takes a requirement; 0 for the types that count events.
@@ -61,11 +69,9 @@ std::uint32_t standingProgress(const Player& player, const GoalRequirement& requ
     const std::uint32_t id = requirement.getRequiredID();
     switch (requirement.getGoalType()) {
     case Type::ItemOwned:
-        return ownedAmount(player, [=](const ObjectDescriptor& object) { return object.getID() == id; });
+        return getOwnedAmount(player, id);
     case Type::KindOwned:
-        return ownedAmount(player, [=](const ObjectDescriptor& object) {
-            return id != 0 && kindOf(object.getClass()) == ObjectKind{id};
-        });
+        return getOwnedTypeAmount(player, ObjectKind{id});
     case Type::LevelReached:
         return player.getLevel();
     case Type::RestaurantSize:

@@ -158,7 +158,12 @@ void Appliance::showNoCounterError()
 {
     WorldPresenter::current().showError(
         *this, "Your restaurant doesn't have an empty counter. Buy a counter to server your food now?",
-        whileAlive(this, [] { WorldPresenter::current().openCounterCatalogue(); }));
+        whileAlive(this, &Appliance::openBuyCounter));
+}
+
+void Appliance::openBuyCounter()
+{
+    WorldPresenter::current().openCounterCatalogue();
 }
 
 void Appliance::scheduleStateChange(ApplianceState target)
@@ -221,9 +226,14 @@ void Appliance::moveDishTo(Counter& counter)
 
     Player& player = *Player::getCurrentPlayer();
     player.goals.dishServed(dish->getID());
-    if (player.cookingLevels.increaseDishExperience(dish->getID()))
-        WorldPresenter::current().showDishLevelUp(*this, dish);
+    updateDishExperience(dish);
     Analytics::getInstance().DishCooked(dish->getID(), player.getLevel());
+}
+
+void Appliance::updateDishExperience(const DishHandle& dish)
+{
+    if (Player::getCurrentPlayer()->cookingLevels.increaseDishExperience(dish->getID()))
+        WorldPresenter::current().showDishLevelUp(*this, dish);
 }
 
 void Appliance::gainExperience(std::uint32_t amount)

@@ -73,8 +73,10 @@ private:
     void scheduleStateChange(ApplianceState target);
     void finishStep();
     void moveDishTo(Counter& counter);
+    void updateDishExperience(const DishHandle& dish);
     void gainExperience(std::uint32_t amount);
     void showNoCounterError();
+    void openBuyCounter();
     void updateTimers();
     bool needsActionIcon() const;
     void updateDishImages();
@@ -82,6 +84,7 @@ private:
     // The action bar (ApplianceMenu.cpp).
     void addFinishButtons(ContextMenu& bar);
     void addRecoverButtons(ContextMenu& bar);
+    void editAppliance() { showContextMenu(); }
     void openCookbook();
     void throwDish();
     void trashItemCallback();

@@ -39,7 +39,7 @@ void Appliance::updateContextMenu()
     bar.hideMenu();
     bar.SetTitle(getTitleString());
     if (isEmpty()) {
-        bar.addEditItem(this, barHandler([this] { showContextMenu(); }));
+        bar.addEditItem(this, barHandler([this] { editAppliance(); }));
         bar.addCookbookItem(this, barHandler([this] { openCookbook(); }));
         return;
     }

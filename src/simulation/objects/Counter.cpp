@@ -64,7 +64,7 @@ void Counter::setSelected(bool selected)
 
     bar.SetTitle(getTitleString());
     if (!dish_)
-        return bar.addEditItem(this, barHandler([this] { showContextMenu(); }));
+        return bar.addEditItem(this, barHandler([this] { editCounter(); }));
     bar.addTrashItem(this, barHandler([this] { clearCounter(); }));
     if (!Utility::IsUserUnder13())
         bar.addGiftItem(this, barHandler([this] { giftDish(); }));
@@ -97,8 +97,13 @@ void Counter::giftItemCallback()
         return;
     WorldPresenter::current().showSuccess(*this,
                                           "Congratulations! You created first own gift! Send it to a friend now!",
-                                          whileAlive(this, [this] { WorldPresenter::current().showNeighbors(*this); }));
+                                          whileAlive(this, &Counter::openFriendsView));
     Settings::get().setBool(settingsKey::kCustomGiftHowtoShown, true);
+}
+
+void Counter::openFriendsView()
+{
+    WorldPresenter::current().showNeighbors(*this);
 }
 
 void Counter::serialize(DataBuffer& buffer, int version) const

@@ -32,9 +32,11 @@ public:
 private:
     bool holdsDish() const override { return dish_ != nullptr; }
     void updateDishImage();
+    void editCounter() { showContextMenu(); }
     void clearCounter();
     void trashItemCallback();
     void giftDish();
+    void openFriendsView();
 
     DishHandle dish_;
     std::uint32_t amount_ = 0;

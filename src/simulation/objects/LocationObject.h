@@ -55,7 +55,7 @@ public:
     void Highlight();
     void RemoveHighlight();
     void setUpEffects();
-    /// `point` is in world space. A precise test misses the transparent parts of the picture.
+    /// `point` is in world space. A precise test misses where the picture and its dish are transparent.
     bool containsPoint(Vec2 point, bool precise) const;
 
     // Selection and the build mode.

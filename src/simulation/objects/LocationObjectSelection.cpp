@@ -54,6 +54,16 @@ void fitToDevice(Node& overlay)
         overlay.setScale(kOverlayScaleOnPhones);
 }
 
+/// What a picture carries, such as the dish on a counter, counts as part of it.
+bool coversPoint(const Sprite& picture, Vec2 point)
+{
+    const auto childCovers = [point](const Ref<Node>& child) {
+        const auto* carried = dynamic_cast<const Sprite*>(child.get());
+        return carried && carried->isVisible() && coversPoint(*carried, point);
+    };
+    return picture.isOpaqueAt(picture.toLocal(point)) || std::ranges::any_of(picture.children(), childCovers);
+}
+
 Ref<Label> addStatusLabel(Node& overlay)
 {
     auto label = Label::create("Fonts/grotesk_stroke22.fnt", "");
@@ -83,7 +93,7 @@ Ref<Label> addHintBubble(Node& overlay)
     bubble->setAnchor(anchor::kTop);
     overlay.addChild(bubble);
     const float room = std::max(0.0f, bubble->width() - kHintMargin);
-    auto label = Label::create("Fonts/haas15.fnt", "", Align::Center, room / kHintScale);
+    auto label = Label::create("Fonts/haas15.fnt", "", Align::Center, room);
     label->setScale(kHintScale);
     label->setColor(kHintColor);
     label->setPosition(bubble->size().center());
@@ -125,9 +135,8 @@ void LocationObject::setReadyToBuy(bool ready)
 
 bool LocationObject::containsPoint(Vec2 point, bool precise) const
 {
-    const Vec2 onSkin = skin_->toLocal(point);
-    if (Rect::of({}, skin_->size()).contains(onSkin))
-        return !precise || skin_->isOpaqueAt(onSkin);
+    if (Rect::of({}, skin_->size()).contains(skin_->toLocal(point)))
+        return !precise || coversPoint(*skin_, point);
     const OverlayAnchor* hint = findOverlay(kHintOverlay);
     return hint && std::ranges::any_of(hint->children(), [&](const auto& bubble) {
                return bubble->boundingBox().contains(hint->toLocal(point));

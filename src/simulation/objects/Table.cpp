@@ -84,6 +84,12 @@ void Table::performAction()
     if (inOwnRestaurant())
         pickTip();
     else if (canTakeTip())
+        leftTipAndStar();
+}
+
+void Table::leftTipAndStar()
+{
+    if (!inOwnRestaurant())
         events::dispatch(kTableLeftTipEvent, this);
 }
 

@@ -24,6 +24,8 @@ public:
     /// Without a dish the table is free.
     void setDish(DishHandle dish);
 
+    /// On a visit, tells the visiting screen, which spends a star and calls leftTip().
+    void leftTipAndStar();
     /// On a visit, starts leaving a tip here if one may be left.
     void leftTip();
     /// At home, asks the server for the tips that lie here.
