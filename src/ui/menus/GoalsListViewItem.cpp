@@ -1,10 +1,8 @@
 #include "ui/menus/GoalsListViewItem.h"
 
-#include "model/catalogue/ObjectsDB.h"
 #include "platform/Platform.h"
 #include "ui/BaseView.h"
-
-#include <fmt/format.h>
+#include "ui/GoalRewards.h"
 
 namespace simmer {
 namespace {
@@ -24,22 +22,6 @@ constexpr float kRewardGap = 15;
 constexpr TextStyle kNameStyle = font::kHaas22.sized(16).colored(color::kOrange);
 constexpr TextStyle kCountdownStyle = font::kHaas15.sized(12).colored(color::kOrange);
 constexpr TextStyle kRewardStyle = font::kHaas15.sized(14).colored(color::kOrange);
-
-Picture iconFor(const GoalReward& reward)
-{
-    switch (reward.getRewardType()) {
-    case GoalRewardType::Coins:
-        return block("CoinIcon");
-    case GoalRewardType::Gems:
-        return block("GemIcon");
-    case GoalRewardType::Experience:
-        return block("ExperienceIcon");
-    case GoalRewardType::Object:
-        if (const ObjectDescriptor* object = ObjectsDB::sharedDB().findDescriptor(reward.getReward()))
-            return object->getLocalSkinImage(RotationAngle::PlusY);
-    }
-    return {};
-}
 
 } // namespace
 
@@ -76,10 +58,9 @@ void GoalsListViewItem::buildRewards(const std::vector<GoalReward>& rewards)
     // Right-aligned, so they are laid from the last to the first.
     Vec2 end = kRewardsEnd;
     for (auto reward = rewards.rbegin(); reward != rewards.rend(); ++reward) {
-        const std::uint32_t amount = reward->getRewardType() == GoalRewardType::Object ? 1 : reward->getReward();
-        const auto label = addText(this, fmt::format("+ {}", amount), kRewardStyle, end, anchor::kRight);
+        const auto label = addText(this, rewardText(*reward), kRewardStyle, end, anchor::kRight);
         const Vec2 iconEnd = end - Vec2{label->scaledSize().width + kIconGap, 0};
-        const auto icon = addFittedPicture(this, iconFor(*reward), kRewardIconBox, iconEnd, anchor::kRight);
+        const auto icon = addFittedPicture(this, rewardIcon(*reward), kRewardIconBox, iconEnd, anchor::kRight);
         end.x -= std::trunc(label->width() + kRewardGap + icon->scaledSize().width);
     }
 }
