@@ -108,7 +108,7 @@ TEST_F(ShopTest, TheFriendPickerHoldsTheGameUpdateNoLongerThanItsDialog)
     view->destroyView();
     step();
     const auto picker = host.callsTo("FacebookManager.InviteFriends").at(0);
-    PICKER_ANSWER
+    gameCallbacks().executeRequestRecipients(true, {"ann"}, picker.argument<int>(2));
     EXPECT_TRUE(Platform::isGameUpdateEnabled());
     EXPECT_EQ(server.waiting(), 0);
 }

@@ -1,5 +1,7 @@
 #include "app/game/Presenters.h"
 
+#include "screens/restaurant/goals/GoalOverviewView.h"
+#include "screens/restaurant/hud/MainScreenInterface.h"
 #include "app/game/GameScene.h"
 #include "engine/Stage.h"
 #include "model/ModelPresenter.h"
@@ -128,7 +130,11 @@ class WorldScreens : public WorldPresenter {
     bool isBuildModeOpen() const override { return DesignView::isActive(); }
 };
 
-class UiScreens : public UiPresenter {};
+class UiScreens : public UiPresenter {
+void showCoinShop(Node* origin, ShopStart start) override { MainScreenInterface::getInstance().showCoinShop(origin, start == ShopStart::CoinPacks); }
+
+void showGoalOverview(Node* origin, const GoalHandle& goal) override { present(GoalOverviewView::create(goal, false), origin, ShowAnimated | ShowQueued | ShowTemporary); }
+};
 
 class PlatformScreens : public PlatformPresenter {
     void showRateUs() override { present(RateUsView::create(), runningScene(), ShowAnimated | ShowQueued); }

@@ -1,5 +1,6 @@
 #include "screens/restaurant/design/DesignView.h"
 
+#include "ui/widgets/StripSnap.h"
 #include "engine/Settings.h"
 #include "engine/Stage.h"
 #include "engine/widgets/ScrollView.h"
@@ -40,8 +41,6 @@ constexpr float kLargestShareOfScreen = 986.0f / 1024;
 
 constexpr int kSlideTag = 1;
 constexpr float kSlideSeconds = 0.2f;
-constexpr float kSnapDelay = 0.2f;
-constexpr float kSnapSeconds = 0.3f;
 
 constexpr Size kTipSize{400, 60};
 constexpr float kTipMargin = 5;
@@ -101,9 +100,9 @@ void DesignView::buildStrip()
 {
     strip_ = place(background(), ScrollView::create(layout().strip, ScrollView::Direction::Horizontal),
                    centered(layout().stripY), anchor::kCenter);
-    strip_->setScrollHandler([this] { snapTimer_ = kSnapDelay; });
-    strip_->setTouchHandler([this](Widget&, TouchPhase phase) {
-        fingerUp_ = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    StripSnap::attach(strip_, [this](float scrolled) {
+        const float nearest = std::round(scrolled / itemStride_);
+        return nearest > 0 ? std::optional(nearest * itemStride_) : std::nullopt;
     });
 }
 
@@ -219,25 +218,10 @@ void DesignView::updateItems()
     strip_->setContentPosition({});
 }
 
-void DesignView::update(float dt)
+void DesignView::update(float)
 {
-    snapStrip(dt);
     for (const auto& item : expiringItems_)
         item->updateCountdown();
-}
-
-void DesignView::snapStrip(float dt)
-{
-    if (!snapTimer_)
-        return;
-    *snapTimer_ -= dt;
-    if (*snapTimer_ >= 0 || !fingerUp_)
-        return;
-    const float nearest = std::round(-strip_->contentPosition().x / itemStride_);
-    if (nearest <= 0)
-        return;
-    strip_->scrollTo({-nearest * itemStride_, 0}, kSnapSeconds);
-    snapTimer_.reset();
 }
 
 void DesignView::itemSelected(ObjectDescriptor* item)

@@ -48,7 +48,6 @@ private:
 
     void itemsTypeChanged(DesignTab tab);
     void updateItems();
-    void snapStrip(float dt);
     void itemSelected(ObjectDescriptor* item);
     void closeButtonPressed() override;
 
@@ -65,9 +64,6 @@ private:
     DesignTab tab_ = DesignTab::Unchanged;
 
     float itemStride_ = 0;
-    /// Runs while a snap is due.
-    std::optional<float> snapTimer_;
-    bool fingerUp_ = true;
 };
 
 } // namespace simmer

@@ -41,6 +41,8 @@ public:
     void updateActiveGoals();
     void disableNewGoalView() { updateActiveGoals(); }
     /// Has the first goal announced again.
+    /// Opens the shop on the scene that holds `origin`; what is bought there flies to the counters.
+    void showCoinShop(Node* origin, bool openAtCoins);
     void forceNewGoalView();
     void onPlayerChanged();
 

@@ -1,5 +1,7 @@
 #include "engine/Settings.h"
 #include "model/Player.h"
+#include "screens/restaurant/goals/GoalOverviewView.h"
+#include "screens/restaurant/shop/BuyGemsView.h"
 #include "platform/SettingsKeys.h"
 #include "screens/account/ProfileView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
@@ -43,11 +45,13 @@ void MainScreenInterface::tasksButtonPressed()
     TasksPopupView::create()->show(goalsButton_, menuDirection_);
 }
 
-void MainScreenInterface::announceGoal(const GoalHandle&) {}
+void MainScreenInterface::announceGoal(const GoalHandle& goal) { GoalOverviewView::create(goal, true)->show(this, FlyoutCenter, ShowAnimated | ShowQueued | ShowTemporary); }
 
-void MainScreenInterface::coinsButtonPressed() {}
+void MainScreenInterface::showCoinShop(Node* origin, bool openAtCoins) { const auto shop = BuyGemsView::create(openAtCoins, false); shop->setDelegate(this); shop->show(origin); }
 
-void MainScreenInterface::gemsButtonPressed() {}
+void MainScreenInterface::coinsButtonPressed() { showCoinShop(this, true); }
+
+void MainScreenInterface::gemsButtonPressed() { showCoinShop(this, false); }
 
 void MainScreenInterface::profileButtonPressed()
 {

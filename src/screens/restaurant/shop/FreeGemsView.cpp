@@ -9,7 +9,8 @@
 #include "platform/Platform.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SharingController.h"
-#include "screens/account/LoginViews.h"
+#include "screens/account/FacebookLoginView.h"
+#include "screens/account/GameCenterLoginView.h"
 #include "screens/restaurant/shop/FreeGemsViewItem.h"
 #include "screens/social/invite/SocialInvitation.h"
 
