@@ -3,7 +3,6 @@
 #include "screens/GameSceneLink.h"
 #include "screens/restaurant/goals/GoalOverviewView.h"
 #include "screens/restaurant/goals/GoalOverviewViewItem.h"
-#include "simulation/WorldController.h"
 #include "support/DialogTable.h"
 
 namespace simmer::test {
@@ -11,6 +10,8 @@ namespace {
 
 using namespace testing;
 using enum GoalRequirementType;
+
+constexpr std::uint32_t kRedDoor = 601;
 
 struct LinkedScene : Scene, GameSceneLink {
     void visitPlayer(std::uint32_t) override {}
@@ -52,7 +53,7 @@ TEST_F(GoalOverviewTest, EachRowLeadsToWhereItIsFulfilled)
         {DishServed, kBaconAndEggs, "ErrorView"},
         {DishServed, 99999, ""},
         {ItemPurchased, id::kStove, "tab 6 object 301 strip"},
-        {ItemOwned, id::kDoor, "tab 0 object 1501 strip"},
+        {ItemOwned, kRedDoor, "tab 0 object 601 strip"},
         {ItemOwned, 99999, "tab 0 object 0 full"},
         {KindPurchased, 5, "tab 2 object 0 full"},
         {KindOwned, 77, "tab 0 object 0 full"},
@@ -72,7 +73,9 @@ TEST_F(GoalOverviewTest, EachRowLeadsToWhereItIsFulfilled)
 
 TEST_F(GoalOverviewTest, AnInstallLinkIsOpenedAndRemembered)
 {
-    openGoal({{AppInstalled, 0, 1, 0, "Row", "", {{"test", {{"link", "https://example.com/app"}}}}}});
+    InstallLinks links;
+    links["test"]["link"] = "https://example.com/app";
+    openGoal({GoalRequirement(AppInstalled, 0, 1, 0, "Row", "", links)});
     tap("InstallButton");
     EXPECT_EQ(Settings::get().getString("InstallRequirement"), "https://example.com/app");
     EXPECT_THAT(host.callsTo("Platform.openURL"), SizeIs(1));
@@ -117,11 +120,12 @@ Ref<BaseView> firstGoal(GameTest&)
 
 Ref<BaseView> longGoal(GameTest&)
 {
-    const auto goal = addGoal(900,
-                              {{ItemOwned, id::kStove, 2, 0, "Own 2 stoves", "Find them in build mode."},
-                               {LevelReached, 0, 1, 0, "Reach level 1", "That was quick."},
-                               {NameChanged, 0, 1, 0, "Name the place", "Something tasty."}},
-                              {{GoalRewardType::Object, id::kRadio}, {GoalRewardType::Object, 99999}, {GoalRewardType::Gems, 3}});
+    const auto goal =
+        addGoal(900,
+                {{ItemOwned, id::kStove, 2, 0, "Own 2 stoves", "Find them in build mode."},
+                 {LevelReached, 0, 1, 0, "Reach level 1", "That was quick."},
+                 {NameChanged, 0, 1, 0, "Name the place", "Something tasty."}},
+                {{GoalRewardType::Object, id::kChair}, {GoalRewardType::Object, 99999}, {GoalRewardType::Gems, 3}});
     goal->setName("A Goal With a Rather Long Name");
     return GoalOverviewView::create(goal, false);
 }

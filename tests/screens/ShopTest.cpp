@@ -1,4 +1,5 @@
 #include "engine/Settings.h"
+#include "engine/widgets/ScrollView.h"
 #include "model/Utility.h"
 #include "platform/GameCallbacks.h"
 #include "screens/restaurant/shop/BuyGemsView.h"
@@ -107,8 +108,8 @@ TEST_F(ShopTest, TheFriendPickerHoldsTheGameUpdateNoLongerThanItsDialog)
     EXPECT_FALSE(Platform::isGameUpdateEnabled());
     view->destroyView();
     step();
-    const auto picker = host.callsTo("FacebookManager.InviteFriends").at(0);
-    gameCallbacks().executeRequestRecipients(true, {"ann"}, picker.argument<int>(2));
+    const auto picker = host.callsTo("FacebookManager.MakeFriendsRequest").at(0);
+    gameCallbacks().executeRequestRecipients(true, {"ann"}, picker.argument<int>(3));
     EXPECT_TRUE(Platform::isGameUpdateEnabled());
     EXPECT_EQ(server.waiting(), 0);
 }

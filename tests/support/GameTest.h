@@ -15,7 +15,7 @@
 
 namespace simmer::test {
 
-/// The first dish of the packaged catalogue. Its first objects have the ids of the small one.
+/// The first dish of the packaged catalogue. Its first table, chair and stove have the ids of the small one.
 inline constexpr std::uint32_t kBaconAndEggs = 101;
 
 /// What a dialog needs around it: a recording host, a stopped clock, the packaged art and catalogue, a new player and

@@ -1,13 +1,13 @@
 #include "app/game/Presenters.h"
 
-#include "screens/restaurant/goals/GoalOverviewView.h"
-#include "screens/restaurant/hud/MainScreenInterface.h"
 #include "app/game/GameScene.h"
 #include "engine/Stage.h"
 #include "model/ModelPresenter.h"
 #include "platform/PlatformPresenter.h"
 #include "screens/restaurant/cookbook/CookbookView.h"
 #include "screens/restaurant/design/DesignView.h"
+#include "screens/restaurant/goals/GoalOverviewView.h"
+#include "screens/restaurant/hud/MainScreenInterface.h"
 #include "screens/restaurant/rewards/BadgeEarnedView.h"
 #include "screens/restaurant/rewards/DishLevelUpView.h"
 #include "screens/restaurant/rewards/LevelUpView.h"
@@ -131,9 +131,15 @@ class WorldScreens : public WorldPresenter {
 };
 
 class UiScreens : public UiPresenter {
-void showCoinShop(Node* origin, ShopStart start) override { MainScreenInterface::getInstance().showCoinShop(origin, start == ShopStart::CoinPacks); }
+    void showCoinShop(Node* origin, ShopStart start) override
+    {
+        MainScreenInterface::getInstance().showCoinShop(origin, start == ShopStart::CoinPacks);
+    }
 
-void showGoalOverview(Node* origin, const GoalHandle& goal) override { present(GoalOverviewView::create(goal, false), origin, ShowAnimated | ShowQueued | ShowTemporary); }
+    void showGoalOverview(Node* origin, const GoalHandle& goal) override
+    {
+        present(GoalOverviewView::create(goal, false), origin, ShowAnimated | ShowQueued | ShowTemporary);
+    }
 };
 
 class PlatformScreens : public PlatformPresenter {

@@ -1,5 +1,6 @@
 #include "screens/account/LoginView.h"
 
+#include "screens/restaurant/shop/FreeGemsView.h"
 namespace simmer {
 namespace {
 
@@ -52,6 +53,10 @@ void LoginView::buildBenefits(const std::vector<std::string>& benefits)
     }
 }
 
-void LoginView::refreshOffers() const {}
+void LoginView::refreshOffers() const
+{
+    if (auto* offers = dynamic_cast<FreeGemsView*>(getParentView()))
+        offers->updateItems();
+}
 
 } // namespace simmer

@@ -1,6 +1,5 @@
 #include "screens/restaurant/design/DesignView.h"
 
-#include "ui/widgets/StripSnap.h"
 #include "engine/Settings.h"
 #include "engine/Stage.h"
 #include "engine/widgets/ScrollView.h"
@@ -11,6 +10,7 @@
 #include "screens/restaurant/design/DesignViewItem.h"
 #include "ui/dialogs/NotEnoughView.h"
 #include "ui/widgets/SegmentedControl.h"
+#include "ui/widgets/StripSnap.h"
 #include "ui/widgets/WarningFrame.h"
 
 namespace simmer {

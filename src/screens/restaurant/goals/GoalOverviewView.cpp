@@ -7,7 +7,7 @@
 namespace simmer {
 namespace {
 
-constexpr Size kTitleBox{270, 1000};
+constexpr float kTitleWidth = 270;
 constexpr Size kPictureFrame{58, 58};
 constexpr Vec2 kPictureFramePosition{416, 238};
 constexpr Size kPictureBox{50, 50};
@@ -40,7 +40,8 @@ void addRewards(Node* box, const std::vector<GoalReward>& rewards)
     const auto row = place(box, Node::create());
     float x = 0;
     for (const GoalReward& reward : rewards) {
-        x += addFittedPicture(row, rewardIcon(reward), kRewardIconBox, {x, 0}, anchor::kLeft)->scaledSize().width + kIconGap;
+        x += addFittedPicture(row, rewardIcon(reward), kRewardIconBox, {x, 0}, anchor::kLeft)->scaledSize().width +
+             kIconGap;
         x += addText(row, rewardText(reward), kTextStyle, {x, 0}, anchor::kLeft)->scaledSize().width + kRewardGap;
     }
     row->setPosition(kRewardsEnd - Vec2{x, 0});
@@ -55,7 +56,7 @@ Ref<GoalOverviewView> GoalOverviewView::create(const GoalHandle& goal, bool auto
 
 GoalOverviewView::GoalOverviewView(const GoalDescriptor& goal, bool automatic) : TitledView(goal.getName())
 {
-    shrinkToFit(titleLabel(), kTitleBox);
+    limitWidth(titleLabel(), kTitleWidth);
     buildSummary(goal);
     buildRequirements(goal.getRequirements());
     if (automatic)
@@ -67,13 +68,15 @@ void GoalOverviewView::buildSummary(const GoalDescriptor& goal)
     addPlate(background(), block("GreenRoundedRect"), kPictureFrame, kPictureFramePosition);
     addFittedPicture(background(), goal.getLocalIcon(), kPictureBox, kPicturePosition);
     const auto box = addPointingBox(background(), kDescriptionBox, kDescriptionBoxPosition);
-    addText(background(), goal.getDescription(), kTextStyle.wrapped(kDescriptionWidth), kDescriptionPosition, anchor::kTopLeft);
+    addText(background(), goal.getDescription(), kTextStyle.wrapped(kDescriptionWidth), kDescriptionPosition,
+            anchor::kTopLeft);
     addRewards(box, goal.getRewards());
 }
 
 void GoalOverviewView::buildRequirements(const std::vector<GoalRequirement>& requirements)
 {
-    const auto box = addPlate(background(), block("OrangeRoundedRectWithShadow"), kRequirementBox, kRequirementBoxPosition);
+    const auto box =
+        addPlate(background(), block("OrangeRoundedRectWithShadow"), kRequirementBox, kRequirementBoxPosition);
     const auto list = addVerticalList(box, kList, kRequirementBox.center() + kListOffset);
     list->setContentExtent({kList.width, kRowPitch * static_cast<float>(requirements.size())});
     float y = list->contentExtent().height - kFirstRowBelowTop;

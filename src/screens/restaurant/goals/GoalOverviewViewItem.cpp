@@ -79,7 +79,8 @@ GoalOverviewViewItem::GoalOverviewViewItem(GoalRequirement requirement)
 {
     setNineSlice(true);
     Button::setSize(kRow);
-    onItemTap(this, [this] { selectorButtonPressed(); }, Click::OnRelease);
+    onItemTap(
+        this, [this] { selectorButtonPressed(); }, Click::OnRelease);
     buildIcon();
     if (progress() < requirement_.getRequiredAmount()) {
         buildProgressBox();
@@ -111,8 +112,7 @@ void GoalOverviewViewItem::buildIcon()
 {
     addPointingBox(this, kIconBox, kIconBoxPosition);
     const auto [file, cropFrame] = requirementGuide::iconOf(requirement_);
-    const auto icon = addPicture(this, file, kIconPosition);
-    icon->setScale(std::min(1.0f, focusOnCropFrame(icon, cropFrame, kIconSide)));
+    fitCropFrame(addPicture(this, file, kIconPosition), cropFrame, kIconSide);
 }
 
 void GoalOverviewViewItem::buildProgressBox()
@@ -121,7 +121,8 @@ void GoalOverviewViewItem::buildProgressBox()
     if (type == AppInstalled || type == UserRegistered || type == NameChanged)
         return;
     const auto label = makeText(fmt::format("{}/{}", getCompactNumberString(progress()),
-                                            getCompactNumberString(requirement_.getRequiredAmount())), kTitleStyle);
+                                            getCompactNumberString(requirement_.getRequiredAmount())),
+                                kTitleStyle);
     const Picture field = block("WhiteTextField");
     const Size size{label->scaledSize().width + kProgressPadding, Sprite::createOrEmpty(field)->height()};
     progressBox_ = addPlate(this, field, size, kProgressPosition, anchor::kRight);
@@ -131,7 +132,8 @@ void GoalOverviewViewItem::buildProgressBox()
 void GoalOverviewViewItem::buildTexts()
 {
     const float wrap = progressBox_ ? kTextWidthBesideProgress : kTextWidth;
-    const auto title = addText(this, requirement_.getTitle(), kTitleStyle.wrapped(wrap), kTitlePosition, anchor::kTopLeft);
+    const auto title =
+        addText(this, requirement_.getTitle(), kTitleStyle.wrapped(wrap), kTitlePosition, anchor::kTopLeft);
     addText(this, requirement_.getDescription(), kDescriptionStyle.wrapped(wrap),
             {kTitlePosition.x, title->boundingBox().y - kTitleGap}, anchor::kTopLeft);
 }
@@ -141,7 +143,8 @@ void GoalOverviewViewItem::buildActionButton()
     const bool skips = isSkippedForGems(requirement_.getGoalType());
     if (skips && requirement_.getSkipPrice() == 0)
         return;
-    const auto picture = fmt::format("Interface/GoalOverview/GoalOverview{}Button.png", actionName(requirement_.getGoalType()));
+    const auto picture =
+        fmt::format("Interface/GoalOverview/GoalOverview{}Button.png", actionName(requirement_.getGoalType()));
     actionButton_ = addButton(this, picture, kActionPosition, [this] { itemButtonPressed(); });
     if (skips)
         addPrice(actionButton_, requirement_.getSkipPrice());

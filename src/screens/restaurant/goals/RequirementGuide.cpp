@@ -105,7 +105,8 @@ void openCookbook(std::uint32_t dishID, Node& origin)
     for (Appliance* appliance : WorldController::sharedController().getAllAppliances())
         if (appliance->getApplianceClass() == dish->getApplianceClass() && appliance->isEmpty())
             return openModal(CookbookView::create(appliance, dish, false), origin);
-    ErrorView::create(fmt::format("You have not empty appliance to be able to cook {}", dish->getName()))->show(&origin);
+    ErrorView::create(fmt::format("You have not empty appliance to be able to cook {}", dish->getName()))
+        ->show(&origin);
 }
 
 void openInstallPage(const GoalRequirement& requirement)

@@ -40,9 +40,9 @@ public:
     /// Takes the goals on offer as known, so that none of them is announced.
     void updateActiveGoals();
     void disableNewGoalView() { updateActiveGoals(); }
-    /// Has the first goal announced again.
     /// Opens the shop on the scene that holds `origin`; what is bought there flies to the counters.
     void showCoinShop(Node* origin, bool openAtCoins);
+    /// Has the first goal announced again.
     void forceNewGoalView();
     void onPlayerChanged();
 

@@ -1,10 +1,10 @@
 #include "engine/Settings.h"
 #include "model/Player.h"
-#include "screens/restaurant/goals/GoalOverviewView.h"
-#include "screens/restaurant/shop/BuyGemsView.h"
 #include "platform/SettingsKeys.h"
 #include "screens/account/ProfileView.h"
+#include "screens/restaurant/goals/GoalOverviewView.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
+#include "screens/restaurant/shop/BuyGemsView.h"
 #include "screens/restaurant/trophies/BadgesView.h"
 #include "screens/restaurant/trophies/CollectiblesView.h"
 #include "screens/social/gifts/MyGiftsView.h"
@@ -45,13 +45,27 @@ void MainScreenInterface::tasksButtonPressed()
     TasksPopupView::create()->show(goalsButton_, menuDirection_);
 }
 
-void MainScreenInterface::announceGoal(const GoalHandle& goal) { GoalOverviewView::create(goal, true)->show(this, FlyoutCenter, ShowAnimated | ShowQueued | ShowTemporary); }
+void MainScreenInterface::announceGoal(const GoalHandle& goal)
+{
+    GoalOverviewView::create(goal, true)->show(this, FlyoutCenter, ShowAnimated | ShowQueued | ShowTemporary);
+}
 
-void MainScreenInterface::showCoinShop(Node* origin, bool openAtCoins) { const auto shop = BuyGemsView::create(openAtCoins, false); shop->setDelegate(this); shop->show(origin); }
+void MainScreenInterface::showCoinShop(Node* origin, bool openAtCoins)
+{
+    const auto shop = BuyGemsView::create(openAtCoins, false);
+    shop->setDelegate(this);
+    shop->show(origin);
+}
 
-void MainScreenInterface::coinsButtonPressed() { showCoinShop(this, true); }
+void MainScreenInterface::coinsButtonPressed()
+{
+    showCoinShop(this, true);
+}
 
-void MainScreenInterface::gemsButtonPressed() { showCoinShop(this, false); }
+void MainScreenInterface::gemsButtonPressed()
+{
+    showCoinShop(this, false);
+}
 
 void MainScreenInterface::profileButtonPressed()
 {

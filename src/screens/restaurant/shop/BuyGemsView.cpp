@@ -53,14 +53,16 @@ BuyGemsView::BuyGemsView(bool openAtCoins, bool hasBackButton)
     closeButton()->setPosition({background()->width(), background()->height() - kCloseButtonBelowTop});
     buildStrip(openAtCoins);
     if (hasBackButton)
-        addButton(background(), block("BackButton"), kBackButtonPosition, [this] { backButtonPressed(); }, Click::AfterAction);
+        addButton(
+            background(), block("BackButton"), kBackButtonPosition, [this] { backButtonPressed(); },
+            Click::AfterAction);
     setModal(true);
 }
 
 void BuyGemsView::buildStrip(bool openAtCoins)
 {
-    auto strip = place(background(), ScrollView::create(kStrip, ScrollView::Direction::Horizontal), centered(kStripY, 1),
-                       anchor::kCenter);
+    auto strip = place(background(), ScrollView::create(kStrip, ScrollView::Direction::Horizontal),
+                       centered(kStripY, 1), anchor::kCenter);
     strip->setBounce(true);
 
     const auto tiles = makeTiles();

@@ -12,7 +12,6 @@
 #include "screens/account/FacebookLoginView.h"
 #include "screens/account/GameCenterLoginView.h"
 #include "screens/restaurant/shop/FreeGemsViewItem.h"
-#include "screens/social/invite/SocialInvitation.h"
 
 namespace simmer {
 namespace {
@@ -51,9 +50,11 @@ Ref<FreeGemsView> FreeGemsView::create()
     return make<FreeGemsView>();
 }
 
-FreeGemsView::FreeGemsView() : TitledView("Free Gems"), list_(addVerticalList(background(), kList.size(), kList.center()))
+FreeGemsView::FreeGemsView()
+    : TitledView("Free Gems"), list_(addVerticalList(background(), kList.size(), kList.center()))
 {
-    addButton(background(), block("BackButton"), kBackButtonPosition, [this] { backButtonPressed(); }, Click::AfterAction);
+    addButton(
+        background(), block("BackButton"), kBackButtonPosition, [this] { backButtonPressed(); }, Click::AfterAction);
     addScrollBar(list_, 0);
     updateItems();
     AchievementsHelper::sharedInstance().registerListener(this);
@@ -64,33 +65,34 @@ std::vector<FreeGemsView::FreeGemsItemData> FreeGemsView::offers()
     using namespace settingsKey;
     const int perFriend = GameParametersDB::sharedDB().getIntParameter("GEMS_PER_INVITED_FRIEND_FROM_FACEBOOK", 1);
     return {
-        {"Interface/FreeGems/freegem_gpgs_icon.png", Platform::isiOS() ? "Login with Game Center" : "Login with Google Play",
-         unlessDone(kSignedinGC, kLoginGems), [this] { gcItemPressed(); }},
+        {"Interface/FreeGems/freegem_gpgs_icon.png",
+         Platform::isiOS() ? "Login with Game Center" : "Login with Google Play", unlessDone(kSignedinGC, kLoginGems),
+         [this] { gcItemPressed(); }},
         {kFacebookIcon, "Login with Facebook", unlessDone(kSignedinFB, kLoginGems), [this] { loginItemPressed(); }},
         {"Interface/FreeGems/FreeGemsInstagram.png", "Follow Brightpan on Instagram",
          unlessDone(kFollowedInstagram, kVisitGems), [this] { instagramItemPressed(); }},
         {kFacebookIcon,
          fmt::format("Invite friends on Facebook.\n({} gem{} for each friend)", perFriend, perFriend < 2 ? "" : "s"),
          perFriend, [this] { inviteItemPressed(); }},
-        {kFacebookIcon, "Like Simmer Street on Facebook", unlessDone(kLikeApp, kVisitGems), [this] { likeAppItemPressed(); }},
+        {kFacebookIcon, "Like Simmer Street on Facebook", unlessDone(kLikeApp, kVisitGems),
+         [this] { likeAppItemPressed(); }},
         {"Interface/FreeGems/FreeGemsTwitter.png", "Tweet picture from Simmer Street.", tweetReward(),
          [this] { tweetItemPressed(); }},
-        {kFacebookIcon, "Like Brightpan on Facebook", unlessDone(kLikeBrightpan, kVisitGems), [this] { likeItemPressed(); }},
+        {kFacebookIcon, "Like Brightpan on Facebook", unlessDone(kLikeBrightpan, kVisitGems),
+         [this] { likeItemPressed(); }},
     };
 }
 
 void FreeGemsView::updateItems()
 {
-    const auto listed = offers();
-    list_->removeAllChildren();
-    list_->setContentExtent({kList.width, kRowStride * static_cast<float>(listed.size())});
-    float y = list_->contentExtent().height - kRowStride / 2;
-    for (const auto& offer : listed) {
-        place(list_, FreeGemsViewItem::create(offer.icon, offer.reward, offer.text), {kList.width / 2, y})
-            ->setCallback(offer.onTap);
-        y -= kRowStride;
+    std::vector<Ref<Node>> rows;
+    for (const auto& offer : offers()) {
+        const auto row = FreeGemsViewItem::create(offer.icon, offer.reward, offer.text);
+        row->setCallback(offer.onTap);
+        rows.emplace_back(row);
     }
-    list_->scrollToTop();
+    list_->removeAllChildren();
+    stackRows(list_, rows, kRowStride);
 }
 
 void FreeGemsView::onAchievementProgressUpdated(const AchievementItem& item)
@@ -119,10 +121,7 @@ void FreeGemsView::instagramItemPressed()
 
 void FreeGemsView::inviteItemPressed()
 {
-    if (Settings::get().getBool(settingsKey::kSignedinFB))
-        inviteSocialFriends(requests_, "Select Friends", fmt::format("Let's be neighbors now! {}", build::kWebLink));
-    else
-        loginItemPressed();
+    invitation_.start();
 }
 
 void FreeGemsView::likeAppItemPressed()

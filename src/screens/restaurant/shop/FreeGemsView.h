@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/AchievementsHelper.h"
-#include "screens/Requests.h"
+#include "screens/social/invite/SocialInvitation.h"
 #include "ui/BaseView.h"
 
 namespace simmer {
@@ -41,7 +41,7 @@ private:
     void backButtonPressed() { hide(); }
 
     Ref<ScrollView> list_;
-    Requests requests_{this};
+    SocialInvitation invitation_{this};
 };
 
 } // namespace simmer

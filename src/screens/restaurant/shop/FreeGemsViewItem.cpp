@@ -35,7 +35,8 @@ FreeGemsViewItem::FreeGemsViewItem(const Picture& icon, int reward, const std::s
     const auto gem = addPicture(box, "Interface/FreeGems/FreeGemsDiamond.png", box->size().center() + kGemOffset);
 
     if (reward != 0) {
-        addText(box, std::to_string(reward), kAmountStyle, Vec2{box->width(), box->height() / 2} - kAmountInset, anchor::kRight);
+        addText(box, std::to_string(reward), kAmountStyle, Vec2{box->width(), box->height() / 2} - kAmountInset,
+                anchor::kRight);
         return;
     }
     for (Node* faint : std::initializer_list<Node*>{label, box, gem})

@@ -43,7 +43,8 @@ Ref<BuyCoinsViewItem> BuyCoinsViewItem::create(std::uint32_t coins, std::uint32_
 BuyCoinsViewItem::BuyCoinsViewItem(std::uint32_t coins, std::uint32_t gems)
     : Button(kField, pressedVariant(kField)), coins_(coins), gems_(gems)
 {
-    onTap(this, [this] { itemButtonPressed(); }, Click::AfterAction);
+    onTap(
+        this, [this] { itemButtonPressed(); }, Click::AfterAction);
     const auto buy = addGoods(this, fmt::format("Interface/Shop/ShopItemCoins{}.png", getImageIDbyAmount(coins)));
     const auto price = addText(buy, fmt::format("{} Gems", gems), kPriceStyle, buy->size().center());
     prefixIcon(price, "Interface/Shop/ShopItemGemIcon.png", buy->height() / 2, anchor::kRight);
@@ -81,7 +82,8 @@ Ref<EarnFreeGemsViewItem> EarnFreeGemsViewItem::create()
 
 EarnFreeGemsViewItem::EarnFreeGemsViewItem() : Button(kField, pressedVariant(kField))
 {
-    onTap(this, [this] { itemButtonPressed(); }, Click::OnRelease);
+    onTap(
+        this, [this] { itemButtonPressed(); }, Click::OnRelease);
     const auto buy = addGoods(this, "Interface/Shop/ShopItemGems0.png");
     addText(buy, "FREE", kPriceStyle, buy->size().center());
     addText(this, "Free Gems!", kHeadingStyle, {width() / 2, kHeadingY}, anchor::kBottom);
