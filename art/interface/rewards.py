@@ -5,6 +5,7 @@ from functools import partial
 from kit import *
 
 METALS = {"Bronze": BRONZE, "Silver": SILVER, "Gold": GOLD}
+PAPER = Tone(WHITE, WHITE, CREAM.dark, CREAM.edge)
 UNEARNED = Tone("#f1dfba", "#f7ebd0", "#e8d2a6", "#d9bd8a")
 
 
@@ -80,10 +81,7 @@ for tier, metal in METALS.items():
             sparkle(c, x, y, size)
 
 
-@picture("Interface/BadgesScreen/BadgesScreenItem.png", 412, 58)
-def _(c):
-    card(c, tone=Tone(WHITE, WHITE, CREAM.dark, CREAM.edge))
-    c.line([(350, 12), (350, 48)], CREAM.dark, 1)
+picture("Interface/BadgesScreen/BadgesScreenItem.png", 412, 58, partial(card, tone=PAPER))
 
 
 @picture("Interface/DishLevelUp/DishLevelUpBackground.png", 493, 338)
@@ -116,7 +114,7 @@ def _(c):
     for slot in range(3):
         card(c, (99 * slot, 0, 94, 93))
         c.rrect(99 * slot + 68, 8, 22, 14, 7, WHITE, CREAM.dark)
-    card(c, (299, 0, 115, 142), Tone(WHITE, WHITE, CREAM.dark, CREAM.edge))
+    card(c, (299, 0, 115, 142), PAPER)
     rays(c, 356, 77, 44, BUTTER)
     coin(c, 312, 127, 15)
     star(c, 378, 127, 15)
