@@ -1,6 +1,7 @@
 #include "RestaurantJourney.h"
 #include "engine/Audio.h"
 #include "engine/Snapshot.h"
+#include "screens/restaurant/shop/FreeGemsView.h"
 #include "simulation/objects/Cashbox.h"
 #include "support/Pictures.h"
 #include "support/ServerProcess.h"
@@ -158,6 +159,22 @@ TEST_F(Account, SigningInAgainKeepsWhatTheServerHasNotHeardOf)
     EXPECT_TRUE(play("expect buttons fb_logout \n expect coins 4321"));
     EXPECT_EQ(player().getGems(), gems);
     saveScreenshot("SettingsInGame");
+}
+
+TEST_F(Account, EachSignInAmongTheFreeGemOffersPaysAndIsTickedOff)
+{
+    setup.game.socialUser = "ada";
+    openRestaurant();
+    FreeGemsView::create()->show(&scene());
+    ASSERT_TRUE(play("until FreeGemsView"));
+    for (const std::string service : {"Google Play", "Facebook"}) {
+        const std::uint32_t gems = player().getGems();
+        const std::size_t ticks = findAll("FreeGemsCheck").size();
+        ASSERT_TRUE(
+            play(fmt::format("tap \"Login with {0}\" \n until \"{0} Login\" \n tap _connect \n wait 2", service)));
+        EXPECT_EQ(player().getGems(), gems + 10) << service;
+        EXPECT_EQ(findAll("FreeGemsCheck").size(), ticks + 1) << service;
+    }
 }
 
 TEST_F(Account, HelpAnswersOpenAndCloseAlsoOnAVisit)
