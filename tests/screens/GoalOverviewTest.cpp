@@ -74,7 +74,7 @@ TEST_F(GoalOverviewTest, EachRowLeadsToWhereItIsFulfilled)
 TEST_F(GoalOverviewTest, AnInstallLinkIsOpenedAndRemembered)
 {
     InstallLinks links;
-    links["test"]["link"] = "https://example.com/app";
+    links["test"].link = "https://example.com/app";
     openGoal({GoalRequirement(AppInstalled, 0, 1, 0, "Row", "", links)});
     tap("InstallButton");
     EXPECT_EQ(Settings::get().getString("InstallRequirement"), "https://example.com/app");
