@@ -115,11 +115,13 @@ protected:
         step();
     }
 
-    static void choose(const char* button, const char* item)
+    /// Taps a button and, if one is given, an item of its menu.
+    static void choose(const char* button, const char* item = nullptr)
     {
         tap(button);
         wait(0.4);
-        tap(item);
+        if (item)
+            tap(item);
         wait(0.6);
     }
 

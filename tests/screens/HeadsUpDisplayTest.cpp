@@ -56,6 +56,17 @@ protected:
         return texts;
     }
 
+    static void offerGoal(std::uint32_t goalID) { addGoal(goalID, {{GoalRequirementType::ClientServed, 0, 5}}); }
+
+    /// Waits for the next goal check, and reads and closes the dialog that it opens.
+    static std::vector<std::string> announcements()
+    {
+        wait(2.5);
+        const auto texts = dialogs().empty() ? std::vector<std::string>{} : visibleTexts();
+        closeDialogs();
+        return texts;
+    }
+
     static void tweet() { AchievementsHelper::sharedInstance().setProgressForAchievementIdentifier(kTweetAchievement); }
 };
 
@@ -194,6 +205,54 @@ TEST_F(HeadsUp, BadgesCountWhatHasNotBeenSeen)
     display().updateNotifications();
     EXPECT_THAT(badgesOn("SocialButton"), ElementsAre(1));
     EXPECT_THAT(badgesOn("WallButton"), IsEmpty());
+}
+
+TEST_F(HeadsUp, EveryButtonAndMenuItemOpensItsScreen)
+{
+    const struct {
+        const char* button;
+        const char* item;
+        std::string screen;
+    } cases[] = {
+        {"MenuButton", "PopupTrophies", "BadgesView"},    {"MenuButton", "PopupCollectibles", "CollectiblesView"},
+        {"MenuButton", "PopupSettings", "SettingsView"},  {"MenuButton", "PopupHelp", "HelpView"},
+        {"SocialButton", "PopupCommunity", "SocialView"}, {"SocialButton", "PopupFriends", "NeighborsView"},
+        {"SocialButton", "PopupInvite", "InviteView"},    {"SocialButton", "PopupGifts", "MyGiftsView"},
+        {"WallButton", "PopupMessages", "WallView"},      {"WallButton", "PopupNews", "NewsView"},
+        {"AddButton", nullptr, "BuyGemsView"},            {"AvatarPortrait", nullptr, "ProfileView"},
+    };
+    for (const auto& [button, item, screen] : cases) {
+        choose(button, item);
+        EXPECT_THAT(dialogs(), ElementsAre(screen));
+        closeDialogs();
+    }
+}
+
+TEST_F(HeadsUp, OnlyTheFirstOfTheNewGoalsIsAnnounced)
+{
+    EXPECT_THAT(announcements(), IsEmpty()) << "what was on offer at the start is known";
+    const int known = badgesOn("GoalsButton").at(0);
+    offerGoal(9002);
+    offerGoal(9001);
+    EXPECT_THAT(announcements(), Contains("Goal 9001"));
+    EXPECT_THAT(announcements(), IsEmpty());
+    EXPECT_THAT(badgesOn("GoalsButton"), ElementsAre(known + 2));
+
+    display().forceNewGoalView();
+    EXPECT_THAT(announcements(), Contains(GoalsDB::sharedDB().getCurrentGoals(1, {}).at(0)->getName()));
+}
+
+TEST_F(HeadsUp, NoGoalIsAnnouncedInTheTutorialOrOnAVisit)
+{
+    player().tutorialActive = true;
+    offerGoal(9001);
+    EXPECT_THAT(announcements(), IsEmpty());
+    player().tutorialActive = false;
+    EXPECT_THAT(announcements(), IsEmpty());
+
+    visit(2);
+    offerGoal(9002);
+    EXPECT_THAT(announcements(), IsEmpty());
 }
 
 TEST_F(HeadsUp, ATweetPaysOnceInEightHours)

@@ -75,6 +75,17 @@ TEST_F(Visiting, OffersDependOnFriendshipAndAge)
     }
 }
 
+TEST_F(Visiting, TheWallAndTheGiftAreTheHosts)
+{
+    arrive(FriendStatus::Neighbor).setCanSendGift(true);
+    step();
+    choose("WallButton");
+    EXPECT_THAT(server.waiting<GetWallMessage>(), ElementsAre(FieldsAre(kHost, 0)));
+    closeDialogs();
+    choose("GiftButton");
+    EXPECT_THAT(dialogs(), ElementsAre("SendGiftView"));
+}
+
 TEST_F(Visiting, APhotoHidesEverythingAndEndsTheOfferToInvite)
 {
     arrive(FriendStatus::Stranger, 3);
