@@ -214,12 +214,18 @@ TEST_F(HeadsUp, EveryButtonAndMenuItemOpensItsScreen)
         const char* item;
         std::string screen;
     } cases[] = {
-        {"MenuButton", "PopupTrophies", "BadgesView"},    {"MenuButton", "PopupCollectibles", "CollectiblesView"},
-        {"MenuButton", "PopupSettings", "SettingsView"},  {"MenuButton", "PopupHelp", "HelpView"},
-        {"SocialButton", "PopupCommunity", "SocialView"}, {"SocialButton", "PopupFriends", "NeighborsView"},
-        {"SocialButton", "PopupInvite", "InviteView"},    {"SocialButton", "PopupGifts", "MyGiftsView"},
-        {"WallButton", "PopupMessages", "WallView"},      {"WallButton", "PopupNews", "NewsView"},
-        {"AddButton", nullptr, "BuyGemsView"},            {"AvatarPortrait", nullptr, "ProfileView"},
+        {"MenuButton", "PopupTrophies", "BadgesView"},
+        {"MenuButton", "PopupCollectibles", "CollectiblesView"},
+        {"MenuButton", "PopupSettings", "SettingsView"},
+        {"MenuButton", "PopupHelp", "HelpView"},
+        {"SocialButton", "PopupCommunity", "SocialView"},
+        {"SocialButton", "PopupFriends", "NeighborsView"},
+        {"SocialButton", "PopupInvite", "InviteView"},
+        {"SocialButton", "PopupGifts", "MyGiftsView"},
+        {"WallButton", "PopupMessages", "WallView"},
+        {"WallButton", "PopupNews", "NewsView"},
+        {"AddButton", nullptr, "BuyGemsView"},
+        {"AvatarPortrait", nullptr, "ProfileView"},
     };
     for (const auto& [button, item, screen] : cases) {
         choose(button, item);
