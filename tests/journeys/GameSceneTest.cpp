@@ -73,5 +73,15 @@ TEST_F(Playing, NewItemsAreAnnouncedOnce)
     )"));
 }
 
+TEST_F(Playing, APhotoHidesTheDisplayAndTakesNoTaps)
+{
+    openRestaurant();
+    ASSERT_TRUE(play("tap-tile 2 0 \n tap MainScreenPhotoButton \n wait 1 \n tap-tile 4 3"));
+    EXPECT_EQ(scene().hand().selected(), nullptr);
+    EXPECT_EQ(find("MainScreenUserPanel"), nullptr);
+    ASSERT_TRUE(play("tap TakePhotoTakeButton \n until SharePhotoView"));
+    EXPECT_NE(find("MainScreenUserPanel"), nullptr);
+}
+
 } // namespace
 } // namespace simmer::test

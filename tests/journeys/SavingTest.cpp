@@ -83,6 +83,24 @@ TEST_F(Saving, TheFileIsWrittenEveryMinuteAndTheServerToldEveryEleven)
     EXPECT_EQ(sent<ConsolidatedSaveMessage>().size(), 2u);
 }
 
+TEST_F(Saving, TheAnswerBringsCountsTipsAndOnePopupAfterTheOther)
+{
+    openRestaurant();
+    answerSavesWith({.friendsAmount = 4,
+                     .postsAmount = 2,
+                     .gifts = {{.entryID = 1, .giftID = 1}},
+                     .friends = {{.entryID = 2}},
+                     .tips = {{.entryID = 3}, {.entryID = 4}, {.entryID = 5}}});
+    startServerSave();
+    EXPECT_EQ(player().friends.getFriendsAmount(), 4u);
+    EXPECT_EQ(player().getPostsAmount(), 2u);
+    EXPECT_EQ(tablesWithTips(player()), 2);
+    ASSERT_TRUE(play("until NewGiftView"));
+    ASSERT_EQ(shownNodes<BaseView>().size(), 1u);
+    shownNodes<BaseView>().front()->hide();
+    EXPECT_TRUE(play("until NewFriendView"));
+}
+
 TEST_F(Saving, ALostConnectionPaysWhatIsOwedSavesAndReloads)
 {
     openRestaurant();
@@ -124,6 +142,19 @@ TEST_F(Saving, RefusedTipsAreAskedForThreeTimes)
 
 using Away = Saving;
 
+TEST_F(Away, AClosedGameGoesOnSelling)
+{
+    ASSERT_TRUE(earlierRun([&] {
+        openRestaurant();
+        stock(10);
+        ASSERT_TRUE(play("background \n skip 3600"));
+    }));
+    ASSERT_TRUE(play("until AwayResultsView"));
+    EXPECT_EQ(player().getCoins(), 1000 + 10 * kPlatePrice);
+    EXPECT_EQ(savedCoins(), player().getCoins());
+    EXPECT_FALSE(counter().hasFood());
+}
+
 TEST_F(Away, NothingSoldIsNotReported)
 {
     openRestaurant();
@@ -132,6 +163,27 @@ TEST_F(Away, NothingSoldIsNotReported)
 }
 
 using Visit = Saving;
+
+TEST_F(Visit, ShowsTheNeighborAndSellsAtHomeMeanwhile)
+{
+    openRestaurant();
+    stock(10);
+    scene().showDesignView(DesignTab::Tables, 101, false);
+    scene().showQueued(make<UnclaimedReward>());
+    visitHouse();
+    EXPECT_EQ(savedCoins(), 1000 + UnclaimedReward::kCoins);
+    EXPECT_EQ(scene().hand().wanted(), nullptr);
+    ASSERT_TRUE(play("tap CloseButton \n wait 1 \n expect dialogs [] \n expect missing []"));
+    EXPECT_EQ(find("MainScreenDesignButton"), nullptr);
+
+    const std::uint32_t left = player().getLastUpdate();
+    ASSERT_TRUE(play("skip 3600 \n wait 1"));
+    EXPECT_EQ(player().getLastUpdate(), left) << "nothing is saved during a visit";
+
+    ASSERT_TRUE(play("tap AwayScreenHomeButton \n until AwayResultsView"));
+    EXPECT_TRUE(world().isOurRestaurant());
+    EXPECT_EQ(savedCoins(), 1000 + UnclaimedReward::kCoins + 10 * kPlatePrice);
+}
 
 TEST_F(Visit, NothingOfTheNeighborsCanBeMoved)
 {

@@ -89,6 +89,45 @@ protected:
     }
 };
 
+TEST_F(Newcomer, PlaysFromAnEmptyFolderToAnExpansionAndFindsItAllAgain)
+{
+    changeReply<ExpandPricesMessage>([](auto& prices) { prices.steps.front() = {.price = 300, .level = 1}; });
+    ASSERT_TRUE(earlierRun([&] {
+        ASSERT_TRUE(play(kAgeGate + steps(kFirstStep, kPastLastStep) + R"(
+            expect coins 985
+            expect gems 9
+            expect experience 10
+            until GoalOverviewView
+            tap CloseButton
+            until 991
+            tap MainScreenDesignButton
+            wait 1
+            tap DesignViewTables
+            wait 1
+            tap "Pine Table"
+            wait 1
+            tap-tile 1 3
+            tap-tile 1 3
+            expect experience 11
+            tap MainScreenDesignButton
+            wait 1
+            tap Expand0Left
+            until PromptView
+            tap YesButton
+            wait 1
+            expect missing []
+        )"));
+        EXPECT_EQ(player().getCoins(), 985 + (8 - counter().getStoredAmount()) * kPlatePrice - 100 - 300);
+    }));
+
+    ASSERT_TRUE(play("until GameScene \n wait 1 \n expect experience 11 \n expect gems 9 \n expect missing []"));
+    EXPECT_FALSE(player().tutorialActive);
+    EXPECT_EQ(player().getRestaurantWidth(), 9);
+    EXPECT_EQ(player().getRestaurantHeight(), 11);
+    ASSERT_NE(world().getObjectAtTile(1, 3), nullptr);
+    EXPECT_EQ(world().getObjectAtTile(1, 3)->getTitleString(), "Pine Table");
+}
+
 class NewcomerWhoQuit : public Newcomer, public testing::WithParamInterface<int> {};
 
 TEST_P(NewcomerWhoQuit, GoesOnFromThatStep)
