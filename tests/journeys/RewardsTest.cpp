@@ -194,6 +194,7 @@ TEST_F(Rewards, QueuedRewardsAndTheGoalsThatTheirPaymentFinishesOutliveQuitting)
     }));
     ASSERT_TRUE(play("until UpdateScene"));
     addFurtherGoals();
+    ASSERT_TRUE(play("until GoalOverviewView \n tap CloseButton"));
     ASSERT_TRUE(play("until GoalFinishedView \n expect level 2 \n" + Wealth{1585, 10, 23}.expectation()));
     ASSERT_TRUE(play("tap ShareButton \n wait 5 \n until GoalFinishedView \n tap CloseButton \n wait 5"));
     EXPECT_TRUE(play(Wealth{1585, 20, 23}.expectation()));
