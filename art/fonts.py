@@ -27,11 +27,11 @@ def plain(c, shape, em):
     c.draw(shape, WHITE, WHITE, em * 0.035)
 
 
-def rimmed(c, shape, em):
-    """A fine warm rim: it darkens orange letters on cream and sets white ones off from it."""
-    with c.at(0, -em * 0.015):
-        c.draw(shape, stroke="#9c5a2e", width=em * 0.085)
-    c.draw(shape, WHITE, WHITE, em * 0.008)
+def shaded(c, shape, em):
+    """A fine warm shade below: it sets pale letters off from cream without thickening dark ones."""
+    with c.at(0, -em * 0.04):
+        c.draw(shape, "#8f5228d8", "#8f5228d8", em * 0.03)
+    c.draw(shape, WHITE, WHITE, em * 0.012)
 
 
 def outlined(c, shape, em):
@@ -83,7 +83,7 @@ def _bake(name, em, paint, spacing, folder):
 
 
 # Name, em in design units, paint, extra advance in ems (room for the outline).
-for name, em, paint, spacing in (("haas15", 15, rimmed, 0), ("haas22", 21, rimmed, 0), ("haas28", 27, rimmed, 0),
+for name, em, paint, spacing in (("haas15", 15, shaded, 0), ("haas22", 21, shaded, 0), ("haas28", 27, shaded, 0),
                                  ("haas40-innershadow", 20, engraved, 0), ("grotesk24", 24, plain, 0.01),
                                  ("grotesk_stroke22", 21, outlined, 0.035), ("grotesk_stroke28", 27, outlined, 0.035)):
     for scale, folder in output.ART_SETS.items():
