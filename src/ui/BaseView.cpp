@@ -302,10 +302,7 @@ void BaseView::fadeInRecursively(Node* node)
 
 void BaseView::fadeOutRecursively(Node* node)
 {
-    forEachDescendant(node, [](Node& descendant) {
-        descendant.stopAllActions();
-        descendant.runAction(act::fadeOut(kTransitionSeconds));
-    });
+    forEachDescendant(node, [](Node& descendant) { fadeAway(&descendant); });
 }
 
 int BaseView::viewsOpened()

@@ -166,6 +166,12 @@ void forEachDescendant(Node* node, const std::function<void(Node&)>& visit)
     }
 }
 
+void fadeAway(Node* node)
+{
+    node->stopAllActions();
+    node->runAction(act::fadeOut(kTransitionSeconds));
+}
+
 std::string countdownText(std::uint32_t seconds)
 {
     constexpr std::uint32_t kDay = 86400;

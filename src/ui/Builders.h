@@ -80,6 +80,9 @@ Ref<Node> addScrollBar(ScrollView* list, float gap);
 /// Visits everything below `node`, depth first.
 void forEachDescendant(Node* node, const std::function<void(Node&)>& visit);
 
+/// Stops the node's actions and fades it out, as fast as a dialog leaves.
+void fadeAway(Node* node);
+
 /// "23:59:59" below a day, then "1 day", "2 days".
 std::string countdownText(std::uint32_t seconds);
 

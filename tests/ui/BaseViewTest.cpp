@@ -31,17 +31,19 @@ protected:
 TEST_F(BaseViewTest, FliesInFromEachSideAndRestsThere)
 {
     const Rect box = dialog("")->computeBoundingBox();
+    const auto [width, height] = scene()->size();
+    const Vec2 middle = scene()->size().center();
     const struct {
         FlyoutDirection direction;
         Vec2 start, rest;
         float scale;
     } cases[] = {
-        {FlyoutCenter, {512, -50 - box.top()}, {512, 384}, 1.25f},
-        {FlyoutLeft, {-box.right(), 384}, {-box.x, 384}, 1},
-        {FlyoutRight, {1024 - box.x, 384}, {1024 - box.right(), 384}, 1},
-        {FlyoutTop, {512, 768 - box.y}, {512, 768 - box.top()}, 1},
-        {FlyoutBottom, {512, -box.top()}, {512, -box.y}, 1},
-        {FlyoutFade, {512, 384}, {512, 384}, 1.25f},
+        {FlyoutCenter, {middle.x, -50 - box.top()}, middle, 1.25f},
+        {FlyoutLeft, {-box.right(), middle.y}, {-box.x, middle.y}, 1},
+        {FlyoutRight, {width - box.x, middle.y}, {width - box.right(), middle.y}, 1},
+        {FlyoutTop, {middle.x, height - box.y}, {middle.x, height - box.top()}, 1},
+        {FlyoutBottom, {middle.x, -box.top()}, {middle.x, -box.y}, 1},
+        {FlyoutFade, middle, middle, 1.25f},
     };
     for (const auto& [direction, start, rest, scale] : cases) {
         SCOPED_TRACE(direction);
@@ -51,6 +53,20 @@ TEST_F(BaseViewTest, FliesInFromEachSideAndRestsThere)
         wait(0.5);
         EXPECT_LT(view->position().distanceTo(rest), 0.01f);
         EXPECT_EQ(view->scale(), scale);
+    }
+}
+
+TEST_F(BaseViewTest, OnAPhoneADialogGrowsOnlyAsFarAsTheScreenAllows)
+{
+    Stage::get().setDpi(600);
+    const float room = 0.9f * scene()->height();
+    for (const auto& [height, scale] : {std::pair{room / 1.5f, 1.25f}, {room / 1.1f, 1.1f}, {room * 2, 1}}) {
+        const auto view = make<BaseView>(block("CoinIcon"));
+        addTouchBlocker(view, {1, height}, {}, anchor::kCenter);
+        addTouchBlocker(view, {1, 5000}, {}, anchor::kCenter)->setVisible(false);
+        view->setModal(true);
+        view->show(scene());
+        EXPECT_FLOAT_EQ(view->scale(), scale);
     }
 }
 

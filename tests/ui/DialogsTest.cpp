@@ -121,9 +121,9 @@ TEST_F(DialogsTest, AMenuOpensBesideItsButtonStaysOnScreenAndAnswersOnce)
         return Weak<PopupView>(menu);
     };
 
-    auto menu = openMenu({900, 700}, PopupDownLeft);
+    auto menu = openMenu({900, 500}, PopupDownLeft);
     const Rect box = menu->getBackground()->boundingBox();
-    EXPECT_EQ((Vec2{box.right(), box.top()}), (Vec2{900, 650}));
+    EXPECT_EQ((Vec2{box.right(), box.top()}), (Vec2{900, 450}));
     tap(box.origin() + Vec2{20, 20});
     tap("YesButton");
     tap("NoButton");
@@ -133,9 +133,20 @@ TEST_F(DialogsTest, AMenuOpensBesideItsButtonStaysOnScreenAndAnswersOnce)
 
     menu = openMenu({100, 100}, PopupDownLeft);
     EXPECT_EQ(menu->getBackground()->boundingBox().origin(), Vec2{});
-    tap(Vec2{1000, 700});
+    tap(Vec2{1000, 500});
     wait(0.5);
     EXPECT_FALSE(menu);
+}
+
+TEST_F(DialogsTest, ManyRewardsKeepClearOfTheCountdown)
+{
+    const auto goal = addGoal(901, {}, std::vector<GoalReward>(4, {GoalRewardType::Coins, 15000}));
+    goal->setExpirationDate(kStartTime + 80000);
+    place(scene(), GoalsListViewItem::create(goal), {500, 300});
+    const Node* countdown = find("22:13:20");
+    ASSERT_THAT(findAll("CoinIcon"), SizeIs(4));
+    for (const Node* coin : findAll("CoinIcon"))
+        EXPECT_GT(coin->toWorld({}).x, countdown->toWorld({countdown->width(), 0}).x);
 }
 
 TEST_F(DialogsTest, TheGoalsListPutsAppGoalsFirstAndCountsDownToExpiry)
@@ -155,7 +166,7 @@ TEST_F(DialogsTest, TheGoalsListPutsAppGoalsFirstAndCountsDownToExpiry)
     add(903, "C", {serve});
     add(904, "D", {app});
 
-    TasksPopupView::create()->show(menuButton({60, 600}), PopupRightDown);
+    TasksPopupView::create()->show(menuButton({60, 500}), PopupRightDown);
     step();
     saveScreenshot("GoalsList");
     EXPECT_THAT(visibleTexts(), ElementsAre("D", "+ 1", "+ 250", "B", "1 day", "+ 1", "+ 250", "A", "+ 1", "+ 250"));

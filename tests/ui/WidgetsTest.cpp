@@ -52,7 +52,18 @@ TEST_F(WidgetsTest, TheLoaderStoresThePictureForItsArtSetAndAnswersOnce)
     answer(1, {{8, 8}});
     EXPECT_THAT(results, ElementsAre(true));
     const Image stored = Image::decode(readFile(cache / "pie.png").value()).value();
-    EXPECT_EQ(std::pair(stored.width, stored.height), std::pair(51, 20));
+    EXPECT_EQ(std::pair(stored.width, stored.height), Stage::get().contentScale() == 1 ? std::pair(51, 20) : std::pair(101, 40));
+}
+
+TEST_F(WidgetsTest, APictureThatComesAfterItsScreenHasGoneIsStillStored)
+{
+    load(cache / "pie.png");
+    const Weak<Node> loader = scene()->children().back();
+    runEmptyScene();
+    answer(0, {{8, 8}});
+    EXPECT_TRUE(fileExists(cache / "pie.png"));
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_FALSE(loader);
 }
 
 TEST_F(WidgetsTest, TheLoaderGivesUpAfterFiveRequestsWhateverWentWrong)
@@ -98,6 +109,22 @@ TEST_F(WidgetsTest, PortraitsDownloadThreeAtATimeAndFallBackOnTheAvatar)
     answer(1, {{8, 8}});
     answer(2, {{8, 8}});
     EXPECT_THAT(shownNodes<ActivityIndicator>(), SizeIs(3));
+}
+
+TEST_F(WidgetsTest, AReloadedPortraitSpinsUntilItsAvatarIsThereAndIgnoresItsOldDownload)
+{
+    const auto portrait = place(scene(), PortraitNode::create("http://example.com/me.jpg", PortraitCircle), {99, 99});
+    portrait->setSize({78, 78});
+    step();
+    portrait->reloadImage(7, 2);
+    answer(0, {{8, 8}});
+    EXPECT_TRUE(find("AvatarPortrait2"));
+    EXPECT_THAT(shownNodes<ActivityIndicator>(), IsEmpty());
+
+    portrait->reloadImage(7, 9999);
+    step(2);
+    EXPECT_FALSE(find("AvatarPortrait2"));
+    EXPECT_THAT(shownNodes<ActivityIndicator>(), SizeIs(1));
 }
 
 TEST_F(WidgetsTest, TabsReportEveryChoiceAndSwitchesOnlyTaps)
@@ -183,11 +210,11 @@ TEST_F(WidgetsTest, IndicatorsShowTheirNumbers)
 {
     scene()->addChild(ColorLayer::create({kWhite}, scene()->size()));
     scene()->addChild(WarningFrame::create(scene()->size()));
-    const auto pie = place(scene(), ProgressCircle::create(50, -90, {{255, 0, 0}}), {50, 668});
+    const auto pie = place(scene(), ProgressCircle::create(50, -90, {{255, 0, 0}}), {50, 418});
     pie->setProgress(0.5f);
-    place(scene(), PortraitNode::create(1, 2, PortraitCircle), {300, 600})->setSize({78, 78});
+    place(scene(), PortraitNode::create(1, 2, PortraitCircle), {300, 500})->setSize({78, 78});
     for (const int amount : {0, 12})
-        place(scene(), NotificationNode::create(), {400, 600})->setNotificationsAmount(amount);
+        place(scene(), NotificationNode::create(), {400, 500})->setNotificationsAmount(amount);
     for (const int amount : {-50, 0})
         Particle::create(ParticleCoins, amount,
                          place(scene(), Node::create(), {600.0f + 2 * static_cast<float>(amount), 500}));
@@ -205,10 +232,11 @@ TEST_F(WidgetsTest, IndicatorsShowTheirNumbers)
     EXPECT_THAT(assets::missing(), IsEmpty());
 
     const Image picture = screenshot().value();
-    const auto scale = picture.width / 1024;
-    const auto top = picture.height - 718 * scale;
-    EXPECT_EQ(picture.at(125 * scale, top).color, (Color{255, 0, 0}));
-    EXPECT_EQ(picture.at(75 * scale, top).color, kWhite);
+    const auto colorAt = [&](int x, int y) {
+        return picture.at(x * picture.width / 1024, picture.height - y * picture.width / 1024).color;
+    };
+    EXPECT_EQ(colorAt(125, 468), (Color{255, 0, 0}));
+    EXPECT_EQ(colorAt(75, 468), kWhite);
     wait(2.1);
     EXPECT_THAT(shownNodes<Particle>(), IsEmpty());
 }

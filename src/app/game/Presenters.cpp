@@ -143,7 +143,12 @@ class UiScreens : public UiPresenter {
 };
 
 class PlatformScreens : public PlatformPresenter {
-    void showRateUs() override { present(RateUsView::create(), runningScene(), ShowAnimated | ShowQueued); }
+    void showRateUs() override
+    {
+        const auto dialog = RateUsView::create();
+        dialog->setModal(true);
+        present(dialog, runningScene(), ShowAnimated | ShowQueued);
+    }
 };
 
 } // namespace

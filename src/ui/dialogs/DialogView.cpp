@@ -9,7 +9,7 @@ constexpr float kContentY = 140;
 
 constexpr Size kMessageInsert{424, 136};
 constexpr Vec2 kMessagePosition{0, 25};
-constexpr TextStyle kMessageStyle = font::kHaas22.sized(18).colored(color::kOrange).centered().wrapped(365);
+constexpr TextStyle kMessageStyle = font::kHaas22.sized(18).colored(color::kOrange).centered().fitted({365, 150});
 constexpr float kOkayY = 35;
 
 } // namespace

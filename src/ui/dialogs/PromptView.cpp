@@ -16,6 +16,7 @@ constexpr float kSide = 105;
 constexpr Vec2 kCoinsOffset{0, 10};
 constexpr Vec2 kPriceOffset{0, -38};
 constexpr Vec2 kArrowOffset{83, 0};
+constexpr Size kIconRoom{124, 124};
 constexpr float kNameShareOfBox = 0.8f;
 
 constexpr TextStyle kBoxStyle = font::kHaas28.sized(24).centered();
@@ -23,7 +24,7 @@ constexpr TextStyle kQuestionStyle = kBoxStyle.colored(color::kOrange).fitted({4
 
 Ref<Sprite> addIcon(Node* box, const std::string& icon)
 {
-    return addPicture(box, icon, box->size().center());
+    return addFittedPicture(box, icon, kIconRoom, box->size().center());
 }
 
 void addArrow(Node* box)
@@ -61,12 +62,13 @@ Ref<PromptView> PromptView::createExpandPrompt(const std::string& title, const s
     auto prompt = make<PromptView>(title, text, onYes ? Callback(std::bind_front(onYes, expansion)) : Callback());
     addArrow(prompt->addCoinsBox(-kSide, expansion->getPriceValue()));
 
-    // The name hangs under the icon, and the two are centred together.
+    // The name hangs under the icon, and the two are fitted and centred together.
     const auto itemBox = prompt->addBox(kSide);
     const auto icon = addIcon(itemBox, expansion->getLocalSkinImage(RotationAngle::PlusY));
     const auto name = addText(icon, expansion->getName(), kBoxStyle.wrapped(itemBox->width() * kNameShareOfBox),
                               {icon->width() / 2, 0}, anchor::kTop);
-    icon->setPosition(icon->position() + Vec2{0, name->height() / 2});
+    icon->setScale(std::min(icon->scale(), kIconRoom.height / (icon->height() + name->height())));
+    icon->setY(icon->position().y + icon->scale() * name->height() / 2);
     return prompt;
 }
 

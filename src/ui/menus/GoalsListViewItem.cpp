@@ -1,7 +1,6 @@
 #include "ui/menus/GoalsListViewItem.h"
 
 #include "platform/Platform.h"
-#include "ui/BaseView.h"
 #include "ui/GoalRewards.h"
 
 namespace simmer {
@@ -15,6 +14,9 @@ constexpr Vec2 kClockPosition{105, 26};
 constexpr Vec2 kCountdownOffset{5, -2};
 
 constexpr Vec2 kRewardsEnd{371, 26};
+/// How far to the left the rewards may reach, with and without a countdown.
+constexpr float kCountdownEndX = 174;
+constexpr float kIconEndX = 80;
 constexpr Size kRewardIconBox{1000, 26};
 constexpr float kIconGap = 5;
 constexpr float kRewardGap = 15;
@@ -33,12 +35,9 @@ Ref<GoalsListViewItem> GoalsListViewItem::create(const GoalHandle& goal)
 GoalsListViewItem::GoalsListViewItem(const GoalDescriptor& goal)
     : Button(kRowPicture, kRowPicture), expiry_(goal.getExpirationDate())
 {
-    onItemTap(this, [this] {
-        if (callback_)
-            callback_(tag());
-    });
+    onItemTap(this, [this] { itemButtonPressed(); });
     addFittedPicture(this, goal.getLocalIcon(), kIconBox, kIconPosition);
-    addText(this, goal.getName(), kNameStyle, kNamePosition, anchor::kLeft);
+    limitWidth(addText(this, goal.getName(), kNameStyle, kNamePosition, anchor::kLeft), kRewardsEnd.x - kNamePosition.x);
     if (expiry_ != 0)
         buildCountdown();
     buildRewards(goal.getRewards());
@@ -55,31 +54,46 @@ void GoalsListViewItem::buildCountdown()
 
 void GoalsListViewItem::buildRewards(const std::vector<GoalReward>& rewards)
 {
+    auto line = place(this, Node::create(), kRewardsEnd);
+    line->setCascadeColor(true);
+    line->setCascadeOpacity(true);
+
     // Right-aligned, so they are laid from the last to the first.
-    Vec2 end = kRewardsEnd;
+    Vec2 end;
+    float length = 0;
     for (auto reward = rewards.rbegin(); reward != rewards.rend(); ++reward) {
-        const auto label = addText(this, rewardText(*reward), kRewardStyle, end, anchor::kRight);
+        const auto label = addText(line, rewardText(*reward), kRewardStyle, end, anchor::kRight);
         const Vec2 iconEnd = end - Vec2{label->scaledSize().width + kIconGap, 0};
-        const auto icon = addFittedPicture(this, rewardIcon(*reward), kRewardIconBox, iconEnd, anchor::kRight);
+        const auto icon = addFittedPicture(line, rewardIcon(*reward), kRewardIconBox, iconEnd, anchor::kRight);
+        length = icon->scaledSize().width - iconEnd.x;
         end.x -= std::trunc(label->width() + kRewardGap + icon->scaledSize().width);
     }
+
+    const float room = kRewardsEnd.x - (countdown_ ? kCountdownEndX : kIconEndX);
+    if (length > room)
+        line->setScale(room / length);
 }
 
 void GoalsListViewItem::update(float)
 {
     if (const std::uint32_t now = Platform::unixTime(); now < expiry_) {
-        countdown_->setText(countdownText(expiry_ - now));
+        countdown_->setText(getTimeString(expiry_ - now));
     } else {
         countdown_->setText("Expired");
         setEnabled(false);
     }
 }
 
+void GoalsListViewItem::itemButtonPressed()
+{
+    if (callback_)
+        callback_(tag());
+}
+
 void GoalsListViewItem::fadeOut()
 {
-    stopAllActions();
-    runAction(act::fadeOut(kTransitionSeconds));
-    BaseView::fadeOutRecursively(this);
+    fadeAway(this);
+    forEachDescendant(this, [](Node& part) { fadeAway(&part); });
 }
 
 } // namespace simmer

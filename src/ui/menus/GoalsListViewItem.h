@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/widgets/Button.h"
 #include "model/catalogue/GoalsDB.h"
+#include "ui/Builders.h"
 
 namespace simmer {
 
@@ -13,11 +13,15 @@ public:
 
     /// A tap calls it with the row's tag.
     void setCallback(std::function<void(int)> callback) { callback_ = std::move(callback); }
-    /// Rows come in at full opacity, so there is no fade the other way.
+    static std::string getTimeString(std::uint32_t seconds) { return countdownText(seconds); }
+
+    /// A row comes in at the opacity it has.
+    void fadeIn() {}
     void fadeOut();
     void update(float dt) final;
 
 private:
+    void itemButtonPressed();
     void buildCountdown();
     void buildRewards(const std::vector<GoalReward>& rewards);
 

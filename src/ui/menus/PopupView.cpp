@@ -41,12 +41,6 @@ Placement placementFor(PopupDirection direction)
     return {{}, anchor::kCenter};
 }
 
-void fadeAway(Node* node)
-{
-    node->stopAllActions();
-    node->runAction(act::fadeOut(kTransitionSeconds));
-}
-
 } // namespace
 
 Ref<PopupView> PopupView::create(const Picture& background)
@@ -64,14 +58,17 @@ Ref<Button> PopupView::addItem(const Picture& normal, Callback action)
 Ref<Button> PopupView::addItem(const Picture& normal, const Picture& pressed, Callback action)
 {
     auto item = place(background_, Button::create(normal, pressed), {}, anchor::kTop);
-    onTap(item, [this, action = std::move(action)] {
-        if (action)
-            action();
-        hide();
-    });
+    onTap(item, [this, action = std::move(action)] { itemButtonPressed(action); });
     items_.push_back(item);
     layOutItems();
     return item;
+}
+
+void PopupView::itemButtonPressed(const Callback& action)
+{
+    if (action)
+        action();
+    hide();
 }
 
 void PopupView::layOutItems()
@@ -93,7 +90,7 @@ void PopupView::show(Node* origin, PopupDirection direction)
         return;
     overlay_ = addTouchBlocker(this, Stage::get().designSize(), {}, anchor::kBottomLeft, -1);
     onTap(
-        overlay_, [this] { hide(); }, Click::Silent);
+        overlay_, [this] { overlayButtonPressed(); }, Click::Silent);
     addTouchBlocker(background_, background_->size(), {}, anchor::kBottomLeft, -1);
     if (Utility::IsPhoneSizeDevice())
         background_->setScale(kPhoneScale);

@@ -38,6 +38,8 @@ protected:
     virtual void hideContent() {}
 
 private:
+    void itemButtonPressed(const Callback& action);
+    void overlayButtonPressed() { hide(); }
     void layOutItems();
     void placeBeside(Node* origin, Scene* scene, PopupDirection direction);
 

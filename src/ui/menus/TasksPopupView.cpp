@@ -40,21 +40,20 @@ TasksPopupView::TasksPopupView()
     : PopupView("Interface/GoalsList/GoalsListBackground.png"), goals_(goalsInDisplayOrder())
 {
     auto list = addVerticalList(getBackground(), kList, getBackground()->size().center());
-    list->setContentExtent({kList.width, kRowHeight * static_cast<float>(goals_.size())});
-    float y = list->contentExtent().height - kRowHeight / 2;
     for (const GoalHandle& goal : goals_) {
-        auto row = place(list, GoalsListViewItem::create(goal), {kList.width / 2, y});
+        auto row = GoalsListViewItem::create(goal);
         row->setTag(static_cast<int>(rows_.size()));
         row->setCallback([this](int index) { goalItemButtonPressed(index); });
         rows_.push_back(row);
-        y -= kRowHeight;
     }
-    list->scrollToTop();
+    stackRows(list, {rows_.begin(), rows_.end()}, kRowHeight);
     scrollBar_ = addScrollBar(list, kScrollBarGap);
 }
 
 void TasksPopupView::showContent()
 {
+    for (const auto& row : rows_)
+        row->fadeIn();
     if (scrollBar_->isVisible())
         scrollBar_->runAction(act::fadeIn(kTransitionSeconds));
 }

@@ -56,7 +56,7 @@ BigActivityIndicator::BigActivityIndicator()
 {
     picture_->setScale(kTinyScale);
     picture_->runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
-    setTouchListener({.began = [](const Touch&) { return true; }, .swallows = true});
+    setTouchListener({.began = onSpinnerTouchBegan, .swallows = true});
 }
 
 void BigActivityIndicator::show()

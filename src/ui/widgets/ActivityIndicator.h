@@ -30,6 +30,8 @@ public:
     void hide();
 
 private:
+    static bool onSpinnerTouchBegan(const Touch&) { return true; }
+
     Ref<Node> dimmer_;
     Ref<Sprite> picture_;
 };

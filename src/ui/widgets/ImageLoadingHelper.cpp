@@ -38,7 +38,9 @@ void ImageLoadingHelper::Request()
 {
     ++requests_;
     lastRequestTime_ = Platform::unixTime();
-    ServerConnection::sharedConnection().loadImage(url_, whileAlive(this, &ImageLoadingHelper::loadImageCallback));
+    // The request holds the loader: a picture that comes after its screen has closed is still worth storing.
+    ServerConnection::sharedConnection().loadImage(
+        url_, [self = Ref(this)](Sprite* picture) { self->loadImageCallback(picture); });
 }
 
 void ImageLoadingHelper::update(float)
@@ -54,6 +56,9 @@ void ImageLoadingHelper::update(float)
 
 void ImageLoadingHelper::loadImageCallback(Sprite* picture)
 {
+    // An earlier request may be answered after a later one.
+    if (finished_)
+        return;
     if (picture && store(*picture)) {
         finish(picture);
     } else if (requests_ < kMostRequests) {
@@ -81,8 +86,7 @@ bool ImageLoadingHelper::store(Sprite& picture) const
 
 void ImageLoadingHelper::finish(Sprite* picture)
 {
-    // Earlier requests may still be answered.
-    dropPendingCallbacks();
+    finished_ = true;
     unscheduleUpdate();
     keepForFrame(this);
     loaded_(picture);

@@ -26,6 +26,7 @@ private:
     std::string path_;
     Loaded loaded_;
     int requests_ = 0;
+    bool finished_ = false;
     std::uint32_t lastRequestTime_ = 0;
 };
 

@@ -3,6 +3,12 @@
 #include "ui/Builders.h"
 
 namespace simmer {
+namespace {
+
+constexpr TextStyle kCountStyle = font::kHaas22.sized(16);
+constexpr float kRim = 3;
+
+} // namespace
 
 Ref<NotificationNode> NotificationNode::create()
 {
@@ -12,7 +18,7 @@ Ref<NotificationNode> NotificationNode::create()
 NotificationNode::NotificationNode()
 {
     auto back = addPicture(this, block("NotificationBack"), {}, anchor::kBottomLeft);
-    label_ = addText(back, "0", font::kHaas22.sized(16), back->size().center());
+    label_ = addText(back, "0", kCountStyle, back->size().center());
     for (Node* node : std::initializer_list<Node*>{this, back}) {
         node->setCascadeColor(true);
         node->setCascadeOpacity(true);
@@ -26,6 +32,8 @@ void NotificationNode::setNotificationsAmount(int amount)
 {
     amount_ = amount;
     label_->setText(std::to_string(amount));
+    label_->setScale(kCountStyle.size / kCountStyle.nativeSize);
+    limitWidth(label_, width() - 2 * kRim);
     setVisible(amount > 0);
 }
 

@@ -47,10 +47,7 @@ void ProcessingView::animate()
 
 void ProcessingView::hide()
 {
-    forEachDescendant(this, [](Node& part) {
-        part.stopAllActions();
-        part.runAction(act::fadeOut(kTransitionSeconds));
-    });
+    forEachDescendant(this, [](Node& part) { fadeAway(&part); });
     runAction(act::sequence({act::delay(kTransitionSeconds), act::removeSelf()}));
 }
 

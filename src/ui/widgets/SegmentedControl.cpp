@@ -20,11 +20,10 @@ SegmentedControl::SegmentedControl(ChangeCallback callback) : callback_(std::mov
 
 void SegmentedControl::addSegment(const Picture& normal, const Picture& selected)
 {
-    const int index = static_cast<int>(segments_.size());
     auto button = place(this, Button::create(normal, selected, selected), {}, anchor::kBottomLeft);
-    button->setTag(index);
+    button->setTag(static_cast<int>(segments_.size()));
     onTap(
-        button, [this, index] { setSelectSegment(index); }, Click::Silent);
+        button, [this, tab = button.get()] { segmentButtonTouched(*tab); }, Click::Silent);
     segments_.push_back({button, normal, selected});
     placeSegments();
 }

@@ -28,6 +28,7 @@ private:
         Picture selected;
     };
 
+    void segmentButtonTouched(const Button& tab) { setSelectSegment(tab.tag()); }
     void placeSegments();
 
     ChangeCallback callback_;

@@ -28,8 +28,8 @@ Switcher::Switcher(Size size, const Picture& on, const Picture& off, ChangeCallb
       offPicture_(addPicture(knob_, off))
 {
     Node::setAnchor(anchor::kCenter);
-    onTap(
-        addTouchBlocker(this, size, {}, anchor::kBottomLeft), [this] { toggle(); }, Click::Silent);
+    simmer::onTap(
+        addTouchBlocker(this, size, {}, anchor::kBottomLeft), [this] { onTap(); }, Click::Silent);
     setSize(size);
 }
 
@@ -52,7 +52,7 @@ void Switcher::setSize(Size size)
     setSwitcherState(on_, false);
 }
 
-void Switcher::toggle()
+void Switcher::onTap()
 {
     setSwitcherState(!on_, true);
     if (callback_)

@@ -18,7 +18,7 @@ public:
     void setSize(Size size) final;
 
 private:
-    void toggle();
+    void onTap();
 
     ChangeCallback callback_;
     Ref<Node> knob_;
