@@ -52,7 +52,8 @@ TEST_F(WidgetsTest, TheLoaderStoresThePictureForItsArtSetAndAnswersOnce)
     answer(1, {{8, 8}});
     EXPECT_THAT(results, ElementsAre(true));
     const Image stored = Image::decode(readFile(cache / "pie.png").value()).value();
-    EXPECT_EQ(std::pair(stored.width, stored.height), Stage::get().contentScale() == 1 ? std::pair(51, 20) : std::pair(101, 40));
+    EXPECT_EQ(std::pair(stored.width, stored.height),
+              Stage::get().contentScale() == 1 ? std::pair(51, 20) : std::pair(101, 40));
 }
 
 TEST_F(WidgetsTest, APictureThatComesAfterItsScreenHasGoneIsStillStored)

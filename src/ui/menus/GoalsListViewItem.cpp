@@ -37,7 +37,8 @@ GoalsListViewItem::GoalsListViewItem(const GoalDescriptor& goal)
 {
     onItemTap(this, [this] { itemButtonPressed(); });
     addFittedPicture(this, goal.getLocalIcon(), kIconBox, kIconPosition);
-    limitWidth(addText(this, goal.getName(), kNameStyle, kNamePosition, anchor::kLeft), kRewardsEnd.x - kNamePosition.x);
+    limitWidth(addText(this, goal.getName(), kNameStyle, kNamePosition, anchor::kLeft),
+               kRewardsEnd.x - kNamePosition.x);
     if (expiry_ != 0)
         buildCountdown();
     buildRewards(goal.getRewards());
