@@ -7,11 +7,14 @@
 
 #include <charconv>
 #include <csignal>
+#include <thread>
 
 using namespace simmer;
 using namespace simmer::server;
 
 namespace {
+
+constexpr std::chrono::seconds kStopGrace(3);
 
 struct Address {
     std::string host;
@@ -45,6 +48,16 @@ sigset_t blockStopSignals()
     return signals;
 }
 
+/// A peer that keeps trickling bytes would hold the stop up for good. Whatever was answered is on the disk already.
+void limitTheStop()
+{
+    std::thread([] {
+        std::this_thread::sleep_for(kStopGrace);
+        std::fputs("Stopped without waiting any longer for unfinished requests.\n", stderr);
+        std::_Exit(EXIT_SUCCESS);
+    }).detach();
+}
+
 int fail(std::string_view why)
 {
     fmt::print(stderr, "{}\n", why);
@@ -71,10 +84,10 @@ int serve(const std::filesystem::path& database, const std::string& listen)
         return fail(
             fmt::format("Cannot listen on {}: the port is taken, or the address is not this machine's.", listen));
     fmt::print("Listening on {}\n", front->address());
-    std::fflush(stdout);
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    limitTheStop();
     return EXIT_SUCCESS;
 }
 
@@ -93,5 +106,7 @@ int main(int argc, char** argv)
     options.set_version_flag("--version", build::kVersion);
     CLI11_PARSE(options, argc, argv);
 
+    // Also in a file or a pipe, the address and a failure of the database are to be read as they happen.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     return serve(database, listen);
 }

@@ -15,8 +15,10 @@ using FailureFunction = std::function<void()>;
 
 /// The queue for requests that must survive a slow or lost answer:
 ///
-///     ServerConnectionManager::sharedManager().addRequest(GetNewsMessage{}, whileAlive(this,
-///     &NewsView::newsCallback));
+///     auto& queue = ServerConnectionManager::sharedManager();
+///     queue.addRequest(GetDailyDish{}, whileAlive(this, &UpdateScene::updateDailyDishCallback));
+///
+/// Dialogs reach it through Requests, which adds the overlay and the error dialog.
 class ServerConnectionManager {
 public:
     static constexpr int kUsualTries = 3;

@@ -53,15 +53,16 @@ void servePicture(const std::filesystem::path& folder, const std::string& name, 
         response.status = kNotFound;
 }
 
-// Before the library reads a body of any size for a request that nothing will answer.
+// Before the library reads a body of any size for a request that nothing will answer, or copies a picture once for
+// each of the thousands of ranges that fit into a header.
 httplib::Server::HandlerResponse refuseStrays(const httplib::Request& request, httplib::Response& response)
 {
     constexpr std::size_t kLongestPath = 300;
     const bool served = request.method == "POST" ? request.path == kApiPath
                                                  : request.method == "GET" && request.path.size() <= kLongestPath;
-    if (served)
+    if (served && request.ranges.empty())
         return httplib::Server::HandlerResponse::Unhandled;
-    response.status = kNotFound;
+    response.status = served ? kBadRequest : kNotFound;
     return httplib::Server::HandlerResponse::Handled;
 }
 

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <latch>
 #include <thread>
 
 namespace simmer::test {
@@ -121,6 +122,7 @@ TEST_F(Http, ServesPicturesFromTheirFolderOnlyAndBoundsBodies)
     for (const std::string& name : {std::string("b.png"), std::string("../secret.png"), std::string("..%2Fsecret.png"),
                                     std::string("a.png%00.png"), (folder / "secret.png").string()})
         EXPECT_EQ(status(web.Get("/pictures/" + name)), 404) << name;
+    EXPECT_GE(status(web.Get("/pictures/a.png", {{"Range", "bytes=0-,0-,0-"}})), 400);
 
     const std::string largest(server::GameServer::kLargestRequest, 'x');
     const char* type = "application/x-www-form-urlencoded";
@@ -157,6 +159,30 @@ TEST(ServerProgram, KeepsAnAnsweredSaveThroughAKillAndStopsCleanlyWhenAsked)
 
     EXPECT_EQ(program->end(SIGTERM), EXIT_SUCCESS);
     EXPECT_FALSE(fileExists(folder / "server.db-wal"));
+}
+
+TEST(ServerProgram, StopsAlthoughAPeerNeverFinishesItsRequest)
+{
+    const TempFolder folder;
+    ServerProcess program(folder / "server.db", "127.0.0.1:0");
+    ASSERT_NE(program.port, 0) << program.firstLine;
+    std::signal(SIGPIPE, SIG_IGN);
+    std::latch underWay(1);
+    const std::jthread peer([&] {
+        const auto trickle = [&](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+            // By the time of a second connection's answer, the server has taken this one up.
+            if (sent == 0) {
+                post(program.port, {});
+                underWay.count_down();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write("x", 1);
+        };
+        httplib::Client("127.0.0.1", program.port)
+            .Post("/api.php", server::GameServer::kLargestRequest, trickle, "application/octet-stream");
+    });
+    underWay.wait();
+    EXPECT_EQ(program.end(SIGTERM), EXIT_SUCCESS);
 }
 
 } // namespace

@@ -207,7 +207,6 @@ TEST_F(Social, AnInvitedFriendWhoJoinsIsAnnouncedOnce)
     link(ann, "ann");
     link(bob, "bob");
     link(child, "child");
-    EXPECT_THAT(invite({"bob"}), ElementsAre(Pair("bob", FBInviteOutcome::AlreadyFriends)));
 
     const auto found =
         ann.ask<FindFriendsResultMessage>(FindFriendsMessage{{"ann", "bob", "bob", "child", "x"}}).friends;
@@ -220,6 +219,21 @@ TEST_F(Social, AnInvitedFriendWhoJoinsIsAnnouncedOnce)
     EXPECT_EQ(updates.friendsAmount, 1u);
     EXPECT_THAT(ann.save().fbFriends, IsEmpty());
     EXPECT_EQ(ann.errorOf(RegisterFBInviteMessage{std::vector<std::string>(201)}), ErrorInvalidReply);
+}
+
+TEST_F(Social, AnInvitedFriendWhoPlaysAlreadyGetsAnOrdinaryInvitation)
+{
+    const Client ann = newPlayer(), bob = newPlayer(), hidden = newPlayer(false);
+    link(bob, "bob");
+    link(hidden, "hidden");
+    const auto invite = [&](const char* account) {
+        return ann.ask<RegisterFBInviteResultMessage>(RegisterFBInviteMessage{{account}}).outcomes.at(0).second;
+    };
+    EXPECT_EQ(invite("hidden"), invite("nobody")) << "a hidden player cannot be found this way";
+    EXPECT_EQ(invite("bob"), FBInviteOutcome::AlreadyInvited);
+    EXPECT_EQ(bob.save().friends.at(0).sender.playerID, ann.id);
+    EXPECT_EQ(invite("bob"), FBInviteOutcome::AlreadyFriends);
+    EXPECT_THAT(ann.save().fbFriends, IsEmpty()) << "nobody joined";
 }
 
 TEST_F(Social, APlayerAloneHasTheHouses)

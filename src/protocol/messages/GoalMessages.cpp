@@ -1,25 +1,17 @@
 #include "protocol/messages/GoalMessages.h"
 
-#include <algorithm>
-#include <array>
-
 namespace simmer {
-namespace {
-
-constexpr std::uint8_t kLastRequirementType = 17;
-// Registering, changing the name, rating the app and reaching a restaurant size.
-constexpr std::array<std::uint8_t, 4> kTypesDoneOnce{9, 10, 11, 14};
-
-} // namespace
 
 std::vector<GoalRequirementMessage> GoalMessage::getRequirements() const
 {
+    using enum GoalRequirementType;
     std::vector<GoalRequirementMessage> known;
     for (const GoalRequirementMessage& requirement : requirements) {
-        if (requirement.type == 0 || requirement.type > kLastRequirementType)
+        const GoalRequirementType type{requirement.type};
+        if (type == None || type > GiftSent)
             continue;
         known.push_back(requirement);
-        if (std::ranges::count(kTypesDoneOnce, requirement.type) > 0)
+        if (type == UserRegistered || type == NameChanged || type == AppRated || type == RestaurantSize)
             known.back().amount = 1;
     }
     return known;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/messages/CatalogueKinds.h"
 #include "protocol/messages/ServerMessage.h"
 
 #include <map>
@@ -24,7 +25,6 @@ using InstallLinks = std::map<std::string, InstallLink>;
 
 struct GoalRequirementMessage {
     static constexpr std::uint8_t kID = 79;
-    static constexpr std::uint8_t kAppInstalledType = 7;
     std::uint8_t type = 0;
     std::uint32_t requirement = 0;
     std::uint32_t amount = 0;
@@ -37,7 +37,7 @@ struct GoalRequirementMessage {
     {
         io(type, requirement, amount, skipPrice, title, description);
         if (io.version() >= 17) {
-            if (type == kAppInstalledType)
+            if (GoalRequirementType{type} == GoalRequirementType::AppInstalled)
                 io(links);
         } else if (io.version() >= 2) {
             io(links["ios"].link, links["google"].link);

@@ -30,6 +30,7 @@ void rc4(std::string_view key, std::span<std::uint8_t> bytes)
 
 void cipherWithValueKey(std::span<std::uint8_t> bytes)
 {
+    static_assert(!std::string_view(build::kValueKey).empty(), "SIMMER_VALUE_KEY must not be empty");
     rc4(build::kValueKey, bytes);
 }
 

@@ -15,10 +15,19 @@ std::optional<PlayerID> ownerOf(const Request& request, const std::string& hash)
     return request.database.value("SELECT player FROM accounts WHERE hash = ?", hash);
 }
 
+std::optional<PlayerID> visibleOwnerOf(const Request& request, const std::string& hash)
+{
+    return request.database.value("SELECT id FROM accounts JOIN players ON id = player WHERE hash = ? AND visible",
+                                  hash);
+}
+
 FBInviteOutcome registerInvitation(const Request& request, const std::string& hash)
 {
-    if (ownerOf(request, hash))
-        return FBInviteOutcome::AlreadyFriends;
+    // A friend who plays already gets an ordinary invitation. Not "Invited", which promises gems for their joining.
+    if (const auto owner = visibleOwnerOf(request, hash)) {
+        const bool neighbors = invite(request, *owner) == InviteNeighborResultType::AlreadyNeighbors;
+        return neighbors ? FBInviteOutcome::AlreadyFriends : FBInviteOutcome::AlreadyInvited;
+    }
     const bool added = request.database.run("INSERT OR IGNORE INTO social_invitations (sender, hash) VALUES (?, ?)",
                                             request.player, hash) > 0;
     return added ? FBInviteOutcome::Invited : FBInviteOutcome::AlreadyInvited;
@@ -48,8 +57,7 @@ ServerMessage answer(const Request& request, const FindFriendsMessage& message)
     FindFriendsResultMessage reply;
     std::set<PlayerID> seen{request.player};
     for (const std::string& userID : message.userIDs) {
-        const auto player = request.database.value(
-            "SELECT id FROM accounts JOIN players ON id = player WHERE hash = ? AND visible", hashAccountID(userID));
+        const auto player = visibleOwnerOf(request, hashAccountID(userID));
         if (player && seen.insert(*player).second)
             reply.friends.push_back(cardOf(request.database, *player));
     }

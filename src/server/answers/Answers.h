@@ -68,6 +68,7 @@ ServerMessage answer(const Request&, const GetPlayerFriendStatus&);
 ServerMessage answer(const Request&, const RemoveNeighborMessage&);
 ServerMessage answer(const Request&, const InviteNeighborMessage&);
 ServerMessage answer(const Request&, const ProcessInviteMessage&);
+InviteNeighborResultType invite(const Request&, PlayerID invited);
 std::vector<FriendNotificationMessage> openInvitations(const Request&);
 std::vector<FriendNotificationMessage> deliverInvitations(const Request&);
 

@@ -15,28 +15,6 @@ PlayerID invitedPlayer(const Request& request, const InviteNeighborMessage& mess
         .value_or(0);
 }
 
-InviteNeighborResultType invite(const Request& request, PlayerID invited)
-{
-    Database& database = request.database;
-    const auto facts = findPlayer(database, invited);
-    if (!facts || invited == request.player)
-        return InviteNeighborResultType::NoSuchPlayer;
-    if (areNeighbors(database, request.player, invited))
-        return InviteNeighborResultType::AlreadyNeighbors;
-    if (!facts->visible)
-        return InviteNeighborResultType::Blocked;
-    if (database.exists("SELECT 1 FROM invitations WHERE recipient = ? AND sender = ? AND state = 'new'", invited,
-                        request.player))
-        return InviteNeighborResultType::AlreadyPending;
-
-    if (facts->house)
-        makeNeighbors(database, request.player, invited, request.now);
-    else
-        database.run("INSERT OR REPLACE INTO invitations (sender, recipient, time) VALUES (?, ?, ?)", request.player,
-                     invited, request.now);
-    return InviteNeighborResultType::Invited;
-}
-
 bool resolve(const Request& request, const ProcessInviteMessage& message)
 {
     struct Invitation {
@@ -123,6 +101,28 @@ ServerMessage answer(const Request& request, const InviteNeighborMessage& messag
 ServerMessage answer(const Request& request, const ProcessInviteMessage& message)
 {
     return ProcessInviteResultMessage{resultOf(resolve(request, message)), message.entryID};
+}
+
+InviteNeighborResultType invite(const Request& request, PlayerID invited)
+{
+    Database& database = request.database;
+    const auto facts = findPlayer(database, invited);
+    if (!facts || invited == request.player)
+        return InviteNeighborResultType::NoSuchPlayer;
+    if (areNeighbors(database, request.player, invited))
+        return InviteNeighborResultType::AlreadyNeighbors;
+    if (!facts->visible)
+        return InviteNeighborResultType::Blocked;
+    if (database.exists("SELECT 1 FROM invitations WHERE recipient = ? AND sender = ? AND state = 'new'", invited,
+                        request.player))
+        return InviteNeighborResultType::AlreadyPending;
+
+    if (facts->house)
+        makeNeighbors(database, request.player, invited, request.now);
+    else
+        database.run("INSERT OR REPLACE INTO invitations (sender, recipient, time) VALUES (?, ?, ?)", request.player,
+                     invited, request.now);
+    return InviteNeighborResultType::Invited;
 }
 
 std::vector<FriendNotificationMessage> openInvitations(const Request& request)
