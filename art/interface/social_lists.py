@@ -35,8 +35,12 @@ buttons("NeighborsScreen", 66, 28, 15, "Edit", "Done")
 buttons("SocialScreen", 72, 32, 16, "Visit")
 row("Interface/SocialScreen/SocialScreenItemBackground.png", 48, PEACH)
 
-# The buttons of the news lie right under a line of text, so they are flat.
-buttons("NewsScreen", 72, 23, 13, "Visit", "Accept", "Decline", "Use", "Gift")
+# The buttons of the news lie right under a line of text, so they leave the top of their picture clear.
+for name in ("Visit", "Accept", "Decline", "Use", "Gift"):
+    @button(f"Interface/NewsScreen/NewsScreen{name}Button.png", 72, 29)
+    def _(c):
+        caption(c, name, *plate(c, (0, 0, 72, 24), TONES[name], 12), 13, TONES[name])
+
 row("Interface/NewsScreen/NewsScreenGiftItem.png", 53, ROSE, (4, 5, 44, 44))
 row("Interface/NewsScreen/NewsScreenInviteItem.png", 53, ICE, (4, 5, 44, 44))
 row("Interface/NewsScreen/NewsScreenTipsItem.png", 42, MINT)
