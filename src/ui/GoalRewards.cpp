@@ -8,6 +8,15 @@
 
 namespace simmer {
 
+std::vector<GoalReward> knownRewards(const GoalDescriptor& goal)
+{
+    std::vector<GoalReward> rewards = goal.getRewards();
+    std::erase_if(rewards, [](const GoalReward& reward) {
+        return reward.getRewardType() < GoalRewardType::Coins || reward.getRewardType() > GoalRewardType::Object;
+    });
+    return rewards;
+}
+
 Picture rewardIcon(const GoalReward& reward)
 {
     switch (reward.getRewardType()) {

@@ -4,6 +4,7 @@
 #include "screens/restaurant/goals/GoalOverviewView.h"
 #include "screens/restaurant/goals/GoalOverviewViewItem.h"
 #include "support/DialogTable.h"
+#include "ui/GoalRewards.h"
 
 namespace simmer::test {
 namespace {
@@ -111,6 +112,29 @@ TEST_F(GoalOverviewTest, WhatWasFinishedMeanwhileIsNotChargedFor)
     EXPECT_FALSE(view);
     EXPECT_EQ(player().getGems(), 10);
     EXPECT_THAT(player().goals.lookForFinishedGoals(), IsEmpty());
+}
+
+TEST_F(GoalOverviewTest, ARewardOfAnUnknownTypeIsNotShown)
+{
+    open(GoalOverviewView::create(addGoal(900, {}, {{GoalRewardType{9}, 77}, {GoalRewardType::Gems, 3}}), false));
+    EXPECT_TRUE(find("+ 3"));
+    EXPECT_FALSE(find("+ 77"));
+}
+
+TEST_F(GoalOverviewTest, EveryPackagedGoalFitsItsBoxes)
+{
+    const auto goals = GoalsDB::sharedDB().getGoals();
+    ASSERT_THAT(goals, Not(IsEmpty()));
+    for (const GoalHandle& goal : goals) {
+        runEmptyScene();
+        open(GoalOverviewView::create(goal, false));
+        saveScreenshot(fmt::format("Goal{:02}", goal->getGoalID()));
+        for (const Label* label : shownNodes<Label>())
+            EXPECT_EQ(label->lineCount(), 1) << label->text();
+        const Node* rewards = find(rewardText(goal->getRewards().front()))->parent();
+        EXPECT_GE(rewards->position().x, 0) << goal->getName();
+    }
+    EXPECT_THAT(assets::missing(), IsEmpty());
 }
 
 Ref<BaseView> firstGoal(GameTest&)

@@ -66,9 +66,11 @@ TEST_F(ShopTest, FreeGemsAreForAdultsWhoAreOnline)
         open(BuyGemsView::create(false, false));
         EXPECT_EQ(find("Free Gems!") != nullptr, offered) << age;
     }
+    Settings::get().setBool("SignedinFB", true);
     tap("Free Gems!");
     wait(0.5);
     EXPECT_THAT(shownNodes<BaseView>(), ElementsAre(WhenDynamicCastTo<FreeGemsView*>(NotNull())));
+    EXPECT_EQ(find("Login with Facebook")->opacity(), 127) << "what is done stays faint once the offers have faded in";
 }
 
 TEST_F(ShopTest, ALikeIsPaidOnceAndOpensTheAppWhereThereIsOne)

@@ -1,6 +1,7 @@
 #include "screens/account/LoginView.h"
 
 #include "screens/restaurant/shop/FreeGemsView.h"
+
 namespace simmer {
 namespace {
 

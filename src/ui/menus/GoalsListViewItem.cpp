@@ -41,7 +41,7 @@ GoalsListViewItem::GoalsListViewItem(const GoalDescriptor& goal)
                kRewardsEnd.x - kNamePosition.x);
     if (expiry_ != 0)
         buildCountdown();
-    buildRewards(goal.getRewards());
+    buildRewards(knownRewards(goal));
 }
 
 void GoalsListViewItem::buildCountdown()

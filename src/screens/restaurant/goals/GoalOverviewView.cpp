@@ -20,6 +20,7 @@ constexpr float kDescriptionWidth = 426;
 constexpr TextStyle kTextStyle = font::kHaas22.sized(16).colored(color::kOrange);
 
 constexpr Vec2 kRewardsEnd{316, 20};
+constexpr float kWidestRewards = 308;
 constexpr Size kRewardIconBox{1000, 26};
 constexpr float kIconGap = 5;
 constexpr float kRewardGap = 15;
@@ -44,7 +45,9 @@ void addRewards(Node* box, const std::vector<GoalReward>& rewards)
              kIconGap;
         x += addText(row, rewardText(reward), kTextStyle, {x, 0}, anchor::kLeft)->scaledSize().width + kRewardGap;
     }
-    row->setPosition(kRewardsEnd - Vec2{x, 0});
+    row->setSize({x, 0});
+    limitWidth(row, kWidestRewards);
+    row->setPosition(kRewardsEnd - Vec2{row->scaledSize().width, 0});
 }
 
 } // namespace
@@ -70,7 +73,7 @@ void GoalOverviewView::buildSummary(const GoalDescriptor& goal)
     const auto box = addPointingBox(background(), kDescriptionBox, kDescriptionBoxPosition);
     addText(background(), goal.getDescription(), kTextStyle.wrapped(kDescriptionWidth), kDescriptionPosition,
             anchor::kTopLeft);
-    addRewards(box, goal.getRewards());
+    addRewards(box, knownRewards(goal));
 }
 
 void GoalOverviewView::buildRequirements(const std::vector<GoalRequirement>& requirements)

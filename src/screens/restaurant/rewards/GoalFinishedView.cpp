@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "model/catalogue/ObjectsDB.h"
 #include "screens/Sharing.h"
+#include "ui/GoalRewards.h"
 #include "ui/widgets/LevelUpViewItem.h"
 
 #include <fmt/format.h>
@@ -38,14 +39,6 @@ constexpr Vec2 kTileOffsets[kMostTiles][kMostTiles]{
 
 constexpr std::size_t kLongestPost = 255;
 
-std::vector<GoalReward> knownRewards(std::vector<GoalReward> rewards)
-{
-    std::erase_if(rewards, [](const GoalReward& reward) {
-        return reward.getRewardType() < GoalRewardType::Coins || reward.getRewardType() > GoalRewardType::Object;
-    });
-    return rewards;
-}
-
 const ObjectDescriptor* objectOf(const GoalReward& reward)
 {
     const bool isObject = reward.getRewardType() == GoalRewardType::Object;
@@ -62,7 +55,7 @@ Ref<GoalFinishedView> GoalFinishedView::create(const GoalHandle& goal)
 GoalFinishedView::GoalFinishedView(const GoalDescriptor& goal)
     : RewardView(block("PopupBackground"), CloseButton::Yes), goalName_(goal.getName())
 {
-    setRewards(knownRewards(goal.getRewards()));
+    setRewards(knownRewards(goal));
     bottomButton_ = addNextOrShareButton(
         background(), centered(kButtonY), [this] { closeButtonPressed(); }, [this] { shareButtonPressed(); },
         Click::Silent);

@@ -60,6 +60,13 @@ FreeGemsView::FreeGemsView()
     AchievementsHelper::sharedInstance().registerListener(this);
 }
 
+void FreeGemsView::show(Node* parent, FlyoutDirection direction, int flags)
+{
+    TitledView::show(parent, direction, flags);
+    // Fading in would bring the faint rows of what is done to full strength.
+    updateItems();
+}
+
 std::vector<FreeGemsView::FreeGemsItemData> FreeGemsView::offers()
 {
     using namespace settingsKey;

@@ -21,6 +21,8 @@ public:
     static Ref<FreeGemsView> create();
     FreeGemsView();
 
+    void show(Node* parent, FlyoutDirection direction = FlyoutCenter, int flags = ShowAnimated) override;
+
     /// Rebuilds the rows from the settings.
     void updateItems();
     void onAchievementProgressUpdated(const AchievementItem& item) override;
