@@ -47,7 +47,9 @@ bool MigrateFromLocalStorage()
     LocalStorage& old = LocalStorage::defaultStorage();
     Settings& settings = Settings::get();
     const int session = old.getInteger(kSessionID);
-    if (session == 0 || settings.getInt(kSessionID) != 0)
+    const int present = settings.getInt(kSessionID);
+    // The old store's own session is here only after a move that was interrupted.
+    if (session == 0 || (present != 0 && present != session))
         return false;
 
     logLine("Migrating old settings...");

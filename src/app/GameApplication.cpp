@@ -2,13 +2,13 @@
 
 #include "app/FirstLaunch.h"
 #include "app/Notifications.h"
+#include "app/game/PlayerSync.h"
 #include "app/game/Presenters.h"
 #include "app/loading/UpdateScene.h"
 #include "base/Log.h"
 #include "engine/Assets.h"
 #include "engine/Settings.h"
 #include "engine/Stage.h"
-#include "model/Player.h"
 #include "model/catalogue/CatalogueMessages.h"
 #include "platform/Analytics.h"
 #include "platform/AudioManager.h"
@@ -16,7 +16,6 @@
 #include "platform/GameCenterHelper.h"
 #include "platform/Platform.h"
 #include "platform/SettingsKeys.h"
-#include "ui/BaseView.h"
 
 namespace simmer {
 namespace {
@@ -117,11 +116,7 @@ bool GameApplication::didLaunch()
 void GameApplication::didEnterBackground()
 {
     Platform::gameInBackground();
-
-    // The process may never come back, so rewards that still wait in dialogs are paid before the save.
-    BaseView::settleAll();
-    if (Player* player = Player::getCurrentPlayer())
-        player->save();
+    saveBeforeLeaving();
     Analytics::getInstance().SaveCache();
     GameCenterHelper::getInstance().SaveData();
 

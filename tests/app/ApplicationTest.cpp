@@ -1,3 +1,4 @@
+#include "app/FirstLaunch.h"
 #include "app/GameApplication.h"
 #include "app/Notifications.h"
 #include "engine/Audio.h"
@@ -8,7 +9,11 @@
 #include "simulation/WorldController.h"
 #include "simulation/objects/Appliance.h"
 #include "support/GameTest.h"
+#include "support/LogRecorder.h"
 #include "ui/BaseView.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace simmer::test {
 namespace {
@@ -90,6 +95,39 @@ TEST_F(StartUp, TheOldStoreNeverReplacesASession)
     application().didLaunch();
     EXPECT_EQ(settings.getInt(kSessionID), 6);
     EXPECT_EQ(settings.getString(kRestaurantName), "Guest");
+}
+
+TEST_F(StartUp, AFirstLaunchThatIsCutShortIsDoneAgain)
+{
+    // The file grows with every value, so a limit on its size cuts the launch short wherever we like.
+    const auto firstLaunchWithin = [](rlim_t bytes) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{bytes, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        firstLaunch();
+        setrlimit(RLIMIT_FSIZE, &usual);
+    };
+    constexpr rlim_t kShortestEntry = 16;
+    const LogRecorder quiet;
+    for (const int oldSession : {0, 5}) {
+        haveOldStore(oldSession);
+        const auto whole = files / fmt::format("whole{}", oldSession);
+        settings.open(whole);
+        firstLaunch();
+        const Bytes expected = readFile(whole).value();
+
+        for (rlim_t bytes = 0; bytes < expected.size(); bytes += kShortestEntry) {
+            const auto file = files / fmt::format("cut{}-{}", oldSession, bytes);
+            settings.open(file);
+            firstLaunchWithin(bytes);
+            settings.open(file);
+            ASSERT_FALSE(settings.getBool(kNotAFirstLaunch)) << file;
+            firstLaunch();
+            EXPECT_EQ(readFile(file), expected) << file;
+        }
+    }
 }
 
 TEST_F(StartUp, ALaterLaunchKeepsTheSettings)

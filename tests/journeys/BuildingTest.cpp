@@ -1,4 +1,5 @@
 #include "RestaurantJourney.h"
+#include "engine/Events.h"
 #include "engine/Input.h"
 
 namespace simmer::test {
@@ -165,6 +166,25 @@ TEST_F(Building, StoredCopiesAreFreeAndTheLastOfWhatIsNotForSaleEmptiesTheHand)
         EXPECT_EQ(wanted() != nullptr, staysInHand) << id;
     }
     EXPECT_TRUE(play("expect coins 1000 \n expect experience 0 \n expect dialogs DesignView"));
+}
+
+TEST_F(Building, NothingStaysInHandWhenAnotherAccountsRestaurantIsLoaded)
+{
+    const auto replaceRestaurant = [] {
+        const ServerMessage record = player().toPlayerMessage();
+        world().setCurrentPlayer(&record);
+        events::dispatch(kPlayerIDChangedEvent);
+        wait(1);
+    };
+    ASSERT_TRUE(play("tap-tile 4 3"));
+    ASSERT_NE(selected(), nullptr);
+    replaceRestaurant();
+    EXPECT_EQ(selected(), nullptr);
+
+    take(kPineChair);
+    ASSERT_TRUE(play("tap-tile 1 4 \n until BUY"));
+    replaceRestaurant();
+    EXPECT_EQ(wanted(), nullptr) << "its place may be taken now";
 }
 
 TEST_F(Building, OnlyTheNextExpansionIsSoldAndOnlyForItsPrice)

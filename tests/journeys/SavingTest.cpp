@@ -2,6 +2,7 @@
 #include "engine/Events.h"
 #include "model/ProfileFile.h"
 #include "platform/Platform.h"
+#include "protocol/messages/GoalMessages.h"
 #include "protocol/messages/TipsMessages.h"
 #include "simulation/objects/Door.h"
 #include "ui/widgets/ProcessingView.h"
@@ -153,6 +154,42 @@ TEST_F(Away, AClosedGameGoesOnSelling)
     EXPECT_EQ(player().getCoins(), 1000 + 10 * kPlatePrice);
     EXPECT_EQ(savedCoins(), player().getCoins());
     EXPECT_FALSE(counter().hasFood());
+}
+
+TEST_F(Away, SalesOutlastALeaveDuringLoading)
+{
+    ASSERT_TRUE(earlierRun([&] {
+        openRestaurant();
+        stock(10);
+        ASSERT_TRUE(play("background \n skip 3600"));
+    }));
+    answerWith<GetUserStars>(UserStars{6});
+    answerWith<GetDailyDish>(Silence{});
+    ASSERT_TRUE(earlierRun("wait 2 \n expect scene UpdateScene"));
+
+    answerNormally<GetUserStars>();
+    answerNormally<GetDailyDish>();
+    ASSERT_TRUE(play("until GameScene"));
+    EXPECT_EQ(player().getCoins(), 1000 + 10 * kPlatePrice);
+    EXPECT_EQ(player().getPopularity(), 6u) << "the server hands stars out only once";
+}
+
+TEST_F(Away, SalesOutlastAReloadDuringAVisit)
+{
+    openRestaurant();
+    const std::function<void()> reloads[] = {[&] { ASSERT_TRUE(play("background \n skip 30 \n foreground")); },
+                                             [&] { scene().visitPlayer(kHouse); }};
+    for (const auto& reload : reloads) {
+        const std::uint32_t coins = player().getCoins();
+        stock(10);
+        answerNormally<GetPlayerMessage>();
+        visitHouse();
+        answerWith<GetPlayerMessage>(NoConnection{});
+        ASSERT_TRUE(play("skip 3600"));
+        reload();
+        ASSERT_TRUE(play("until UpdateScene \n until GameScene"));
+        EXPECT_EQ(player().getCoins(), coins + 10 * kPlatePrice);
+    }
 }
 
 TEST_F(Away, NothingSoldIsNotReported)

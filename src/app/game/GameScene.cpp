@@ -149,7 +149,7 @@ void GameScene::onEnter()
     BaseScene::onEnter();
     CharactersController::sharedController().setDesignMode(false);
     subscriptions_.push_back(
-        events::listen(kPlayerIDChangedEvent, whileAlive(this, [this](Counted*) { sync_.updateTips(); })));
+        events::listen(kPlayerIDChangedEvent, whileAlive(this, [this](Counted*) { onPlayerIDChanged(); })));
     RatePopup::show(static_cast<int>(Player::getCurrentPlayer()->getLevel()), false);
     if (!showAgeGate())
         checkIntro();
@@ -240,6 +240,14 @@ void GameScene::onLevelUp()
 {
     display().updateExpandButtons();
     ads_.showInterstitial();
+}
+
+void GameScene::onPlayerIDChanged()
+{
+    // What the hand holds belongs to the restaurant that has just been replaced.
+    hand_.dropWanted();
+    hand_.selectObject(nullptr);
+    sync_.updateTips();
 }
 
 void GameScene::update(float dt)

@@ -90,6 +90,7 @@ private:
     void computeGameResult(bool forceGoalView);
     void checkNewItems();
     void onLevelUp();
+    void onPlayerIDChanged();
 
     void updateNotifications(float dt);
     void announceFinishedGoals();

@@ -3,6 +3,7 @@
 
 #include "app/game/Purchases.h"
 #include "engine/Snapshot.h"
+#include "model/Expansions.h"
 #include "model/Player.h"
 #include "screens/account/SharePhotoView.h"
 #include "screens/account/TakePhotoView.h"
@@ -78,12 +79,12 @@ void GameScene::designViewClosed()
 
 void GameScene::expandButtonPressed()
 {
-    ExpandRestaurant(purchases::nextExpansion());
+    ExpandRestaurant(expansions::next(*Player::getCurrentPlayer()));
 }
 
 void GameScene::ExpandRestaurant(ObjectDescriptor* expansion)
 {
-    if (!expansion || expansion != purchases::nextExpansion())
+    if (!expansion || expansion != expansions::next(*Player::getCurrentPlayer()))
         return;
     PromptView::createExpandPrompt("Expand Restaurant", "Would you like to expand your restaurant:", expansion,
                                    whileAlive(this, &GameScene::expandRestaurantCallback))

@@ -32,9 +32,7 @@ bool GameScene::handleError(const ServerMessage* reply)
     printLine("SERVER ERROR: {}", error ? error->getMessage() : "Unexpected messages received.");
     if (!error || error->getType() != ErrorNoResponse)
         return false;
-    BaseView::settleAll();
-    if (Player* player = Player::getCurrentPlayer())
-        player->save();
+    saveBeforeLeaving();
     reload();
     return true;
 }

@@ -1,9 +1,11 @@
 #include "app/game/PlayerSync.h"
 
+#include "app/Tips.h"
 #include "app/game/GameScene.h"
 #include "base/BuildSettings.h"
 #include "base/Log.h"
 #include "model/Player.h"
+#include "model/ProfileFile.h"
 #include "platform/GameCenterHelper.h"
 #include "platform/Platform.h"
 #include "protocol/ServerConnection.h"
@@ -22,14 +24,18 @@ constexpr std::uint32_t kSecondsBetweenServerSaves = 600;
 
 } // namespace
 
-void layTips(Player& player, std::span<const TipsNotificationMessage> tips)
+void saveBeforeLeaving()
 {
-    for (const TipsNotificationMessage& notice : tips) {
-        const LocationObject* table = player.getTableWithoutTips();
-        if (!table)
-            return;
-        player.addTips({notice.getEntryID(), table->getX(), table->getY()});
-    }
+    BaseView::settleAll();
+    Player* player = Player::getCurrentPlayer();
+    if (!player)
+        return;
+    // Away sales count from the time of the last save, so that time stays as it is while they are still owed: during
+    // loading and on a visit.
+    if (GameScene::running() && WorldController::sharedController().isOurRestaurant())
+        player->save();
+    else if (player->getID() != 0)
+        profileFile::save(player->toPlayerMessage());
 }
 
 void PlayerSync::syncPlayer(bool force)
@@ -61,11 +67,11 @@ bool PlayerSync::saveConsolidatedMessageCallback(const ServerMessage* reply)
         return scene_.handleError(reply);
     for (const ServerMessage& nested : result->getResult())
         if (const auto* updates = messageAs<UpdatesMessage>(nested))
-            takeUpdates(*updates);
+            syncPlayerCallback(*updates);
     return true;
 }
 
-void PlayerSync::takeUpdates(const UpdatesMessage& updates)
+void PlayerSync::syncPlayerCallback(const UpdatesMessage& updates)
 {
     logLine("Player updated on server.");
     Player& player = *Player::getCurrentPlayer();

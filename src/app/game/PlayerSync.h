@@ -1,14 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 namespace simmer {
 
 class GameScene;
-class Player;
 class ServerMessage;
-struct TipsNotificationMessage;
 struct UpdatesMessage;
 
 /// Keeps the own profile saved, to its file every minute and to the server every ten, and takes in the news that the
@@ -25,14 +22,15 @@ public:
 
 private:
     bool saveConsolidatedMessageCallback(const ServerMessage* reply);
-    void takeUpdates(const UpdatesMessage& updates);
+    void syncPlayerCallback(const UpdatesMessage& updates);
 
     GameScene& scene_;
     std::uint32_t lastLocalSave_ = 0;
     std::uint32_t lastServerSave_ = 0;
 };
 
-/// Lays each of the tips on a table of `player` that has none, for as long as there is such a table.
-void layTips(Player& player, std::span<const TipsNotificationMessage> tips);
+/// The save after which the own profile may be gone from memory, whatever is on screen. Rewards that still wait in
+/// dialogs are paid first.
+void saveBeforeLeaving();
 
 } // namespace simmer

@@ -2,10 +2,10 @@
 
 #include "app/Calendar.h"
 #include "engine/Settings.h"
+#include "model/Expansions.h"
 #include "model/Player.h"
 #include "platform/Analytics.h"
 #include "platform/SettingsKeys.h"
-#include "screens/restaurant/design/DesignCatalogue.h"
 #include "simulation/WorldController.h"
 #include "ui/dialogs/NotEnoughView.h"
 #include "ui/widgets/Particle.h"
@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::uint32_t kCoinsPerExperience = 200;
 constexpr std::uint32_t kExperiencePerGem = 5;
-/// An expansion adds this many rows, and as many columns.
-constexpr int kTilesPerExpansion = 2;
 
 Player& player()
 {
@@ -91,19 +89,14 @@ bool isAvailable(const ObjectDescriptor& descriptor)
     return forSale || player().getStoredAmount(descriptor.getID()) > 0;
 }
 
-ObjectDescriptor* nextExpansion()
-{
-    return ObjectsDB::sharedDB().findDescriptor(designCatalogue::nextExpansionID());
-}
-
 bool expand(const ObjectDescriptor& expansion, Node& labelSource)
 {
     WorldController& world = WorldController::sharedController();
-    if (!world.isOurRestaurant() || &expansion != nextExpansion() || !charge(expansion, labelSource))
+    if (!world.isOurRestaurant() || &expansion != expansions::next(player()) || !charge(expansion, labelSource))
         return false;
     showPrice(expansion, &labelSource);
-    const int growth = static_cast<int>(expansion.getID() - kFirstExpansionID + 1) * kTilesPerExpansion;
-    player().setRestaurantSize(Player::kStartingWidth + growth, Player::kStartingHeight + growth);
+    const int step = expansions::nextStep(player());
+    player().setRestaurantSize(expansions::widthAfter(step), expansions::heightAfter(step));
     world.updateRestaurantExpand();
     player().goals.restaurantSizeChanged();
     return true;

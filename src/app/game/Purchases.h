@@ -16,9 +16,6 @@ void reward(LocationObject& piece);
 /// Whether the player has another copy stored, or may buy one.
 bool isAvailable(const ObjectDescriptor& descriptor);
 
-/// The step by which the restaurant grows next; null once it has its full size.
-ObjectDescriptor* nextExpansion();
-
 /// Pays for the next expansion and builds it. False for any other step, and when the price cannot be paid.
 bool expand(const ObjectDescriptor& expansion, Node& labelSource);
 

@@ -57,7 +57,7 @@ Tutorial::Tutorial(GameScene& scene, Node& camera, Hand& hand) : scene_(scene), 
 
 void Tutorial::resetTutorial()
 {
-    pointAt(nullptr);
+    removeTutorialArrow();
     if (Appliance* stove = std::exchange(stove_, nullptr)) {
         stove->RemoveHighlight();
         stove->setCascadeColor(true);
@@ -248,27 +248,32 @@ void Tutorial::tintScreen(Color color)
 void Tutorial::updateArrow()
 {
     if (BaseView::viewsOpened() > 0 || !stove_)
-        return pointAt(nullptr);
+        return removeTutorialArrow();
     if (!stove_->isSelected())
-        return pointAt(stove_, {0, stove_->getSkin()->height() - kArrowDipIntoStove});
+        return addTutorialArrow(stove_, {0, stove_->getSkin()->height() - kArrowDipIntoStove});
     for (const ContextButtonType type : kArrowedButtons)
         if (ContextMenuButton* button = ContextMenu::Instance().getButton(type); button && button->isEnabled())
-            return pointAt(button, {button->width() / 2, button->height()});
-    pointAt(nullptr);
+            return addTutorialArrow(button, {button->width() / 2, button->height()});
+    removeTutorialArrow();
 }
 
-void Tutorial::pointAt(Node* holder, Vec2 point)
+void Tutorial::removeTutorialArrow()
+{
+    if (auto* holder = dynamic_cast<OverlayAnchorHolder*>(std::exchange(arrowHolder_, nullptr).get()))
+        holder->detachOverlay(kArrowOverlay);
+}
+
+void Tutorial::addTutorialArrow(Node* holder, Vec2 point)
 {
     if (holder == arrowHolder_)
         return;
-    if (auto* previous = dynamic_cast<OverlayAnchorHolder*>(arrowHolder_.get()))
-        previous->detachOverlay(kArrowOverlay);
+    removeTutorialArrow();
     auto* next = dynamic_cast<OverlayAnchorHolder*>(holder);
     OverlayAnchor* overlay = next ? next->ensureOverlay(kArrowOverlay) : nullptr;
-    arrowHolder_ = overlay ? holder : nullptr;
     if (!overlay)
         return;
 
+    arrowHolder_ = holder;
     overlay->setPosition(point);
     const auto arrow = addPicture(overlay, "Interface/Shared/OrangeArrow.png", {}, anchor::kBottom);
     arrow->setGlobalZ(kArrowGlobalZ);

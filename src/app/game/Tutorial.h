@@ -46,7 +46,9 @@ private:
     void tintScreen(Color color);
 
     void updateArrow();
-    void pointAt(Node* holder, Vec2 point = {});
+    /// Moves the arrow there, unless it is on that node already.
+    void addTutorialArrow(Node* holder, Vec2 point);
+    void removeTutorialArrow();
 
     GameScene& scene_;
     Node& camera_;

@@ -1,5 +1,6 @@
 #include "app/game/Visits.h"
 
+#include "app/Tips.h"
 #include "app/game/GameScene.h"
 #include "model/Player.h"
 #include "platform/Crashlytics.h"
@@ -19,7 +20,12 @@ void Visits::start(std::uint32_t playerId)
     processingView_ = ProcessingView::create(&scene_);
     visitedPlayerId_ = playerId;
     noteForCrashReports();
-    scene_.request(GetPlayerMessage{playerId}, whileAlive(this, &Visits::getPlayerToVisitCallback),
+    getPlayerToVisit();
+}
+
+void Visits::getPlayerToVisit()
+{
+    scene_.request(GetPlayerMessage{visitedPlayerId_}, whileAlive(this, &Visits::getPlayerToVisitCallback),
                    whileAlive(this, &Visits::cancel));
 }
 
@@ -48,9 +54,14 @@ bool Visits::getPlayerToVisitCallback(const ServerMessage* reply)
         Crashlytics::log("Fail to parse frined's restaurant");
         return true;
     }
+    getAdditionalInfo();
+    return true;
+}
+
+void Visits::getAdditionalInfo()
+{
     scene_.request(GetAdditionalDataMessage{visitedPlayer_->getID()},
                    whileAlive(this, &Visits::getAdditionalInfoCallback), whileAlive(this, &Visits::cancel));
-    return true;
 }
 
 bool Visits::getAdditionalInfoCallback(const ServerMessage* reply)

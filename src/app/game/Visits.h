@@ -24,7 +24,9 @@ public:
     void cancel();
 
 private:
+    void getPlayerToVisit();
     bool getPlayerToVisitCallback(const ServerMessage* reply);
+    void getAdditionalInfo();
     bool getAdditionalInfoCallback(const ServerMessage* reply);
     void noteForCrashReports() const;
 

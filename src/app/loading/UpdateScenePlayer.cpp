@@ -1,3 +1,4 @@
+#include "app/Tips.h"
 #include "app/loading/UpdateScene.h"
 #include "base/BuildSettings.h"
 #include "model/Player.h"
@@ -82,13 +83,7 @@ bool UpdateScene::getTipsCallback(const ServerMessage* reply)
     const auto* tips = messageAs<TipsMessage>(reply);
     if (!tips)
         return false;
-    Player& player = *Player::getCurrentPlayer();
-    for (const auto& tip : tips->getTips()) {
-        const LocationObject* table = player.getTableWithoutTips();
-        if (!table)
-            break;
-        player.addTips({tip.getEntryID(), table->getX(), table->getY()});
-    }
+    layTips(*Player::getCurrentPlayer(), tips->getTips());
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "model/Expansions.h"
 #include "model/catalogue/BadgesDB.h"
 #include "model/catalogue/CatalogueMessages.h"
 #include "model/catalogue/CollectiblesDB.h"
@@ -184,11 +185,11 @@ bool mergeOneOf(const ServerMessage& message, Source source)
 
 void addBuiltInRows()
 {
-    for (std::uint32_t step = 0; step < kExpansionCount; ++step) {
+    for (int step = 0; step < int{kExpansionCount}; ++step) {
         ObjectDescriptor expansion;
         expansion.setID(kFirstExpansionID + step);
         expansion.setClass(ObjectClass::Expansion);
-        expansion.setName(fmt::format("Expand to {}x{}", 9 + 2 * step, 11 + 2 * step));
+        expansion.setName(fmt::format("Expand to {}x{}", expansions::widthAfter(step), expansions::heightAfter(step)));
         expansion.setPrice(0, PriceType::Coins);
         expansion.setLocalSkinImage("Interface/Design/Extension.png", RotationAngle::PlusY);
         ObjectsDB::sharedDB().insertObject(expansion);

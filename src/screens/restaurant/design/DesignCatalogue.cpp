@@ -1,5 +1,6 @@
 #include "screens/restaurant/design/DesignCatalogue.h"
 
+#include "model/Expansions.h"
 #include "model/Player.h"
 #include "platform/Platform.h"
 #include "simulation/WorldController.h"
@@ -10,8 +11,6 @@ namespace simmer::designCatalogue {
 namespace {
 
 using Rows = std::vector<ObjectDescriptor*>;
-
-constexpr int kTilesPerExpansion = 2;
 
 std::vector<ObjectClass> classesOf(DesignTab tab)
 {
@@ -43,7 +42,8 @@ std::vector<ObjectClass> classesOf(DesignTab tab)
 
 Rows expansionsAhead(Rows rows)
 {
-    std::erase_if(rows, [next = nextExpansionID()](const ObjectDescriptor* row) { return row->getID() < next; });
+    const std::uint32_t next = expansions::nextID(builder());
+    std::erase_if(rows, [next](const ObjectDescriptor* row) { return row->getID() < next; });
     for (ObjectDescriptor* row : rows)
         row->setBlocked(row != rows.front());
     return rows;
@@ -67,11 +67,6 @@ Rows offeredOrStored(Rows rows)
 const Player& builder()
 {
     return *WorldController::sharedController().getCurrentPlayer();
-}
-
-std::uint32_t nextExpansionID()
-{
-    return kFirstExpansionID + (builder().getRestaurantWidth() - Player::kStartingWidth) / kTilesPerExpansion;
 }
 
 Rows itemsOf(DesignTab tab)

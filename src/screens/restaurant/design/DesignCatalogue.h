@@ -13,9 +13,6 @@ namespace simmer::designCatalogue {
 /// The player whose restaurant is being furnished.
 const Player& builder();
 
-/// The one expansion that may be bought. Past the last, an id that no row has.
-std::uint32_t nextExpansionID();
-
 /// The rows of a tab from the left. On the way, offers that have run out are hidden in the catalogue, and the
 /// expansions beyond the next are blocked.
 std::vector<ObjectDescriptor*> itemsOf(DesignTab tab);

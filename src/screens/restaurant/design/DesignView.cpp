@@ -3,6 +3,7 @@
 #include "engine/Settings.h"
 #include "engine/Stage.h"
 #include "engine/widgets/ScrollView.h"
+#include "model/Expansions.h"
 #include "model/Player.h"
 #include "model/Utility.h"
 #include "platform/SettingsKeys.h"
@@ -227,9 +228,9 @@ void DesignView::update(float)
 void DesignView::itemSelected(ObjectDescriptor* item)
 {
     playButtonSound();
-    if (item->getClass() == ObjectClass::Expansion && item->getID() != designCatalogue::nextExpansionID())
-        return;
     const Player& player = designCatalogue::builder();
+    if (item->getClass() == ObjectClass::Expansion && item != expansions::next(player))
+        return;
     if (isAppliance(item->getClass()) && player.getAppliancesCount() >= player.getMaxAppliances())
         return NotEnoughView::create(NotEnoughViewType::ApplianceSlots)->show(this, FlyoutCenter, ShowAnimated);
     pushOut(true);

@@ -1,5 +1,6 @@
 #include "screens/restaurant/hud/ExpansionArrows.h"
 
+#include "model/Expansions.h"
 #include "model/Player.h"
 #include "model/catalogue/ObjectsDB.h"
 #include "simulation/WorldController.h"
@@ -9,17 +10,12 @@
 namespace simmer {
 namespace {
 
-constexpr std::uint32_t kFirstExpansionID = 1000000;
-constexpr int kExpansionSteps = 8;
-constexpr int kTilesPerStep = 2;
 constexpr int kSignsPerEdge = 3;
 
 // Build mode's blocked flag does not count: it is only meant for the steps after the next.
-bool isOnOffer(int step, const Player& player)
+bool isNextOnOffer(const Player& player)
 {
-    if (step < 0 || step >= kExpansionSteps)
-        return false;
-    const ObjectDescriptor* expansion = ObjectsDB::sharedDB().findDescriptor(kFirstExpansionID + step);
+    const ObjectDescriptor* expansion = expansions::next(player);
     return expansion && player.getLevel() >= expansion->getUnlockLevel();
 }
 
@@ -39,13 +35,11 @@ void ExpansionArrows::rebuild()
         return;
     clear();
     const Player* player = world.getCurrentPlayer();
-    if (!player || !world.isOurRestaurant())
+    if (!player || !world.isOurRestaurant() || !isNextOnOffer(*player))
         return;
     const int width = player->getRestaurantWidth();
     const int height = player->getRestaurantHeight();
-    const int step = (width - Player::kStartingWidth) / kTilesPerStep;
-    if (!isOnOffer(step, *player))
-        return;
+    const int step = expansions::nextStep(*player);
 
     for (int k = 0; k < kSignsPerEdge; ++k)
         addSign(street, "Left", step, {placeAlongEdge(k, width), static_cast<float>(height)}, {0, 1});
