@@ -32,21 +32,21 @@ def bow(c, x, y, size, tone=RED, rotate=0):
 
 
 def offer(c, tone):
-    parcel(c, tone, label_y=20, name_y=140, icon_y=92, label_height=24)
+    parcel(c, tone, label_y=20, name_y=140, icon_y=84, label_height=24)
 
 
 @picture("Interface/SendGift/SendGiftItem.png", 130, 152)
 def _(c):
     offer(c, PARCEL)
-    bow(c, c.w / 2, 45, 30, GOLD)
+    bow(c, c.w - 19, 45, 24, GOLD, rotate=-20)
 
 
 @picture("Interface/SendGift/SendCustomGiftItem.png", 130, 152)
 def _(c):
     offer(c, HOMEMADE)
-    heart(c, c.w / 2, 44, 20)
+    heart(c, c.w - 17, 44, 17)
 
 
 picture("Interface/MyGifts/MyGiftsItem.png", 116, 110,
-        lambda c: parcel(c, PARCEL, label_y=15, name_y=100, icon_y=64, label_height=19))
+        lambda c: parcel(c, PARCEL, label_y=15, name_y=100, icon_y=58, label_height=19))
 picture("Interface/MyGifts/MyGiftsBow.png", 26, 26, lambda c: bow(c, 12, 15, 23, rotate=35))

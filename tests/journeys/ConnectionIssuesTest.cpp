@@ -2,6 +2,7 @@
 #include "base/Clock.h"
 #include "engine/Settings.h"
 #include "model/Player.h"
+#include "model/Utility.h"
 #include "platform/SettingsKeys.h"
 #include "protocol/ServerConnection.h"
 #include "protocol/messages/CatalogueMessages.h"
@@ -95,7 +96,10 @@ TEST_F(ConnectionIssues, ALostRestaurantIsReplacedByANewOne)
         Settings::get().setBool(settingsKey::kSignedinFB, true);
     }));
     beforeLaunch = [] { ServerConnection::sharedConnection().setSessionID(12345); };
-    ASSERT_TRUE(play("skip 172800\n" + kUntilNotFound + "tap OkayButton"));
+    ASSERT_TRUE(play("skip 172800\n" + kUntilNotFound));
+    ASSERT_FALSE(Utility::IsUserUnder13());
+    ASSERT_TRUE(play("tap OkayButton"));
+    EXPECT_TRUE(Utility::IsUserUnder13()) << "whoever starts anew has given no age yet";
 
     const Settings& settings = Settings::get();
     EXPECT_EQ(settings.getInt(settingsKey::kSessionID), 0);

@@ -9,6 +9,7 @@
 #include "support/DialogTable.h"
 #include "support/OnlineTest.h"
 #include "ui/widgets/ActivityIndicator.h"
+#include "ui/widgets/LevelUpViewItem.h"
 #include "ui/widgets/PagedGrid.h"
 
 namespace simmer::test {
@@ -199,6 +200,38 @@ TEST_F(MyGifts, StacksLikeGiftsBehindTheMadeDishesSixToAPage)
     EXPECT_EQ(cell(1, 0)->position(), cell(0, 0)->position());
 }
 
+TEST_F(MyGifts, AStackGivesUpItsGiftsOldestFirst)
+{
+    StackGift stack(received(1, kMadeObject, id::kChair, 5));
+    stack.addGift(received(2, kMadeObject, id::kChair, 2));
+    stack.removeGift();
+    EXPECT_EQ(stack.getTotalGifts(), 1u);
+    EXPECT_EQ(stack.getTotalPlatesString(), "2 Items");
+    EXPECT_EQ(MyGiftsItemView::create(stack, {})->getGift().getEntryID(), 2u);
+
+    stack.removeGift();
+    stack.removeGift();
+    EXPECT_EQ(stack.getGift(), nullptr);
+    EXPECT_EQ(stack.getTotalPlatesString(), "0 Item");
+    EXPECT_FALSE(MyGiftsItemView::create(stack, {}));
+}
+
+TEST_F(MyGifts, NoIconReachesItsName)
+{
+    for (const GiftHandle& gift : GiftsDB::sharedDB().getAllGifts(true)) {
+        const auto expectClear = [&](const Node* item, std::span<const std::uint32_t> crop) {
+            const auto isName = [&](const auto& child) { return drive::textOf(*child) == gift->getName(); };
+            const auto name = std::ranges::find_if(item->children(), isName);
+            const Node& icon = **std::prev(name);
+            const float top = icon.position().y + croppedPart(icon.size(), crop).height * icon.scale() / 2;
+            EXPECT_LE(top, (*name)->boundingBox().y) << gift->getName();
+        };
+        expectClear(SendGiftItemView::create(gift, {}), {});
+        expectClear(MyGiftsItemView::create(StackGift(received(1, kCatalogue, gift->getGiftID())), {}),
+                    gift->getIconRect());
+    }
+}
+
 TEST_F(MyGifts, UsingTakesOneGiftOffItsStackUntilNoneIsLeft)
 {
     const Counter& counter = addCounter(0);
@@ -339,6 +372,19 @@ TEST_F(MakeGift, WithASilentServerOrOfflineEvenAnEmptiedCounterGetsItsDishBack)
         ASSERT_TRUE(view);
     }
     EXPECT_EQ(giftsMade, 0);
+}
+
+TEST_F(MakeGift, ReturnedPlatesMakeWayForADishThatHasComeMeanwhile)
+{
+    const auto& spare = static_cast<Counter&>(place(player(), kPineCounter, 4, 4));
+    const DishHandle pancakes = dish(GiftsDB::sharedDB().findDescriptor(kPancakesGift)->getItemID());
+    chooseAll();
+    tap("OkayButton");
+    counter.store(pancakes, 20);
+    server.answer<AddCustomGiftMessage>(AddCustomGiftResultMessage{AddCustomGiftResult::NotMade});
+
+    EXPECT_EQ(std::pair(counter.getStoredDish(), counter.getStoredAmount()), std::pair(pancakes, 20u));
+    EXPECT_EQ(std::pair(spare.getStoredDish(), spare.getStoredAmount()), std::pair(dish(), 7u));
 }
 
 TEST_F(MakeGift, OutlivesItsCounter)

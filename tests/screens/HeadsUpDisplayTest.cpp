@@ -234,6 +234,18 @@ TEST_F(HeadsUp, EveryButtonAndMenuItemOpensItsScreen)
     }
 }
 
+TEST_F(HeadsUp, ActionsWithoutAButtonWorkAllTheSame)
+{
+    MainScreenInterface::moreGamesButtonPressed();
+    EXPECT_THAT(host.takeCalls(), Contains("AdWrapper.ShowMoreApps()"));
+    MainScreenInterface::removeButton(find("PhotoButton")->nearest<Button>());
+    step();
+    EXPECT_THAT(liveButtons(), Not(Contains("Photo")));
+    display().profileButtonPressed();
+    wait(0.6);
+    EXPECT_THAT(dialogs(), ElementsAre("ProfileView"));
+}
+
 TEST_F(HeadsUp, OnlyTheFirstOfTheNewGoalsIsAnnounced)
 {
     EXPECT_THAT(announcements(), IsEmpty()) << "what was on offer at the start is known";

@@ -113,6 +113,7 @@ AgeGateView::AgeGateView()
     spinner_->setZ(-2);
     buildWheel(tens_, -kWindow.width, kTensX, kTensArrowsX);
     buildWheel(ones_, 0, kOnesX, kOnesArrowsX);
+    setSpinnerValue(0, 0, false);
     setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                       .ended = [this](const Touch&) { onTouchEnded(); },
@@ -207,16 +208,23 @@ void AgeGateView::spinnerPositionToAge(Wheel& wheel)
         playButtonSound();
 }
 
-void AgeGateView::changeAge()
+void AgeGateView::setSpinnerValue(int tens, int ones, bool animated)
 {
-    // A wheel that is held or still turning finds its row when its own time comes.
-    for (const Wheel* wheel : {&tens_, &ones_}) {
+    for (const auto& [wheel, value] : {std::pair{&tens_, tens}, std::pair{&ones_, ones}}) {
         if (isHeld(*wheel) || wheel->velocity != 0)
             continue;
-        const Vec2 row{wheel->digits->position().x, static_cast<float>(wheel->value) * wheel->rowHeight()};
+        const Vec2 row{wheel->digits->position().x, static_cast<float>(value) * wheel->rowHeight()};
         wheel->digits->stopAllActions();
-        wheel->digits->runAction(act::eased(ease::sineInOut(), act::moveTo(kGlideSeconds, row)));
+        if (animated)
+            wheel->digits->runAction(act::eased(ease::sineInOut(), act::moveTo(kGlideSeconds, row)));
+        else
+            wheel->digits->setPosition(row);
     }
+}
+
+void AgeGateView::changeAge()
+{
+    setSpinnerValue(tens_.value, ones_.value, true);
 
     const int age = dialledAge();
     const Picture look = age == 0 ? kGreyContinue : kActiveContinue;

@@ -41,6 +41,8 @@ private:
     void arrowPressed(Wheel& wheel, int rows);
     void coast(Wheel& wheel);
     void spinnerPositionToAge(Wheel& wheel);
+    /// A wheel that is held or still turning is left to find its row when its own time comes.
+    void setSpinnerValue(int tens, int ones, bool animated);
     void changeAge();
 
     void animateContinueButton(const Action& action);

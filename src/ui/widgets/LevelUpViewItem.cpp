@@ -33,17 +33,21 @@ LevelUpViewItem::LevelUpViewItem(const std::string& picture, const std::string& 
     addText(tile, name, kNameStyle, kNamePosition);
 }
 
-float focusOnCropFrame(Node* picture, std::span<const std::uint32_t> cropFrame, float side)
+Rect croppedPart(Size whole, std::span<const std::uint32_t> cropFrame)
 {
     const auto halved = [&](std::size_t i) {
         return i < cropFrame.size() ? static_cast<float>(cropFrame[i] >> 1U) : 0;
     };
+    const Rect part{halved(0), halved(1), halved(2), halved(3)};
+    return part.width == 0 || part.height == 0 ? Rect::of({}, whole) : part;
+}
+
+float focusOnCropFrame(Node* picture, std::span<const std::uint32_t> cropFrame, float side)
+{
     const Size whole = picture->size();
     if (whole.width <= 0 || whole.height <= 0)
         return 1;
-    Rect part{halved(0), halved(1), halved(2), halved(3)};
-    if (part.width == 0 || part.height == 0)
-        part = Rect::of({}, whole);
+    const Rect part = croppedPart(whole, cropFrame);
     picture->setAnchor({part.center().x / whole.width, part.center().y / whole.height});
     return side / std::max(part.width, part.height);
 }

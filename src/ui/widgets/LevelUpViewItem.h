@@ -17,8 +17,10 @@ public:
     LevelUpViewItem(const std::string& picture, const std::string& name, std::span<const std::uint32_t> cropFrame);
 };
 
-/// Anchors a catalogue picture at the middle of its crop frame (x, y, width and height in 2x pixels; zeros or nothing
-/// for the whole picture), and returns the scale at which that part just fills a square of this side.
+/// What a crop frame (x, y, width and height in 2x pixels; zeros or nothing for all of it) marks of a picture.
+Rect croppedPart(Size whole, std::span<const std::uint32_t> cropFrame);
+/// Anchors a catalogue picture at the middle of its crop frame, and returns the scale at which that part just fills a
+/// square of this side.
 float focusOnCropFrame(Node* picture, std::span<const std::uint32_t> cropFrame, float side);
 /// The same, and scales the picture down, never up, to that square.
 void fitCropFrame(Node* picture, std::span<const std::uint32_t> cropFrame, float side);

@@ -32,12 +32,6 @@ constexpr Vec2 kMasteryPosition{88, 16};
 constexpr Vec2 kLockTextOffset{8, 26};
 constexpr int kLockZ = 100;
 
-void keepWithin(Label* label, float width)
-{
-    if (label->scaledSize().width > width)
-        label->setScale(width / label->width());
-}
-
 std::string counted(std::uint32_t amount, std::string_view unit)
 {
     return fmt::format("{} {}{}", amount, unit, amount == 1 ? "" : "s");
@@ -54,7 +48,7 @@ CookbookItemView::CookbookItemView(const DishHandle& dish, Picked picked)
     : Button(kBackground, kBackground, kBackground), dish_(dish)
 {
     onItemTap(this, std::bind_front(std::move(picked), dish), Click::Silent);
-    keepWithin(addText(this, dish->getName(), kText, {width() / 2, kNameY}), width() - 2 * kNameMargin);
+    limitWidth(addText(this, dish->getName(), kText, {width() / 2, kNameY}), width() - 2 * kNameMargin);
     addDishPicture();
     addFigures();
     if (Player::getCurrentPlayer()->getLevel() < dish->getUnlockLevel())
@@ -74,7 +68,7 @@ void CookbookItemView::addFigures()
 {
     const std::uint64_t earnings = std::uint64_t{dish_->getPlatePrice()} * dish_->getPlatesNumber();
     addText(this, fmt::format("+{}", earnings), kSmallText, kEarningsPosition, anchor::kLeft);
-    keepWithin(
+    limitWidth(
         addText(this, fmt::format("+{} XP", dish_->getExperience()), kSmallText, kExperiencePosition, anchor::kLeft),
         width() - kExperiencePosition.x - kExperienceMargin);
     addText(this, getTimeString(), kText, kTimePosition, anchor::kLeft);

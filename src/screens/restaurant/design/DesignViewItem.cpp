@@ -3,6 +3,7 @@
 #include "model/Player.h"
 #include "platform/Platform.h"
 #include "screens/restaurant/design/DesignCatalogue.h"
+#include "ui/widgets/LevelUpViewItem.h"
 
 #include <fmt/format.h>
 
@@ -33,8 +34,6 @@ constexpr std::uint32_t kSecondsPerDay = 86400;
 
 constexpr float kSkinY = 56;
 constexpr float kSkinSide = 56;
-/// Crop frames count in the pixels of the large art set.
-constexpr std::uint32_t kCropPixelsPerUnit = 2;
 
 constexpr Vec2 kBadgePosition{60, 26};
 constexpr TextStyle kBadgeStyle = font::kHaas15.sized(11).colored(kBlack);
@@ -44,12 +43,6 @@ constexpr float kBadgeTextRotation = -40;
 const char* backgroundOf(const ObjectDescriptor& item)
 {
     return item.getExpirationDate() != 0 ? kExpiringBackground : kBackground;
-}
-
-Rect cropOf(const ObjectDescriptor& item)
-{
-    const auto value = [&](int index) { return static_cast<float>(item.getCropFrame()[index] / kCropPixelsPerUnit); };
-    return {value(0), value(1), value(2), value(3)};
 }
 
 } // namespace
@@ -118,13 +111,7 @@ void DesignViewItem::addPrice()
 void DesignViewItem::addSkin(float itemScale)
 {
     const auto skin = addPicture(this, item_->getLocalSkinImage(RotationAngle::PlusY), {width() / 2, kSkinY});
-    if (skin->width() <= 0 || skin->height() <= 0)
-        return;
-    Rect shown = cropOf(*item_);
-    if (shown.width == 0 || shown.height == 0)
-        shown = Rect::of({}, skin->size());
-    skin->setAnchor({shown.center().x / skin->width(), shown.center().y / skin->height()});
-    const float fit = kSkinSide / std::max(shown.width, shown.height);
+    const float fit = focusOnCropFrame(skin, item_->getCropFrame(), kSkinSide);
     if (fit < itemScale)
         skin->setScale(fit);
 }

@@ -113,13 +113,13 @@ void MainScreenInterface::buildPanel()
     };
     coins_ = purse(kCoinsPosition, kAddCoinsPosition, [this] { coinsButtonPressed(); });
     gems_ = purse(kGemsPosition, kAddGemsPosition, [this] { gemsButtonPressed(); });
-    avatarButton_ = panel_->addPortraitButton([this] { profileButtonPressed(); });
+    avatarButton_ = panel_->addPortraitButton([this] { avatarButtonTouched(); });
 }
 
 void MainScreenInterface::buildButtons()
 {
-    leaderboardButton_ = addServicesButton(this, "leaderboard", GameCenter::showScores);
-    achievementsButton_ = addServicesButton(this, "achievement", GameCenter::showAchievements);
+    leaderboardButton_ = addServicesButton(this, "leaderboard", leaderboardButtonPressed);
+    achievementsButton_ = addServicesButton(this, "achievement", achievementsButtonPressed);
     goalsButton_ = addMainButton(
         this, "Interface/Main/MainScreenGoalsButton.png", anchor::kTopRight, [this] { tasksButtonPressed(); },
         Click::Silent);
@@ -281,19 +281,19 @@ void MainScreenInterface::watchGoals(const Player& own, float dt)
 
 float MainScreenInterface::gotCoins(int amount, const Picture& picture, Node* source)
 {
-    return startFlight({source, coins_.label, picture, "Interface/Shared/CoinIcon.png", AnimationEffectCoins}, amount,
-                       &Player::getCoins, &coins_);
+    return gotSmfAnimationStart({source, coins_.label, picture, "Interface/Shared/CoinIcon.png", AnimationEffectCoins},
+                                amount, &Player::getCoins, &coins_);
 }
 
 float MainScreenInterface::gotGems(int amount, const Picture& picture, Node* source)
 {
-    return startFlight({source, gems_.label, picture, "Interface/Shared/GemIcon.png", AnimationEffectGems}, amount,
-                       &Player::getGems, &gems_);
+    return gotSmfAnimationStart({source, gems_.label, picture, "Interface/Shared/GemIcon.png", AnimationEffectGems},
+                                amount, &Player::getGems, &gems_);
 }
 
 float MainScreenInterface::gotExperience(int amount, const Picture& picture, Node* source)
 {
-    return startFlight(
+    return gotSmfAnimationStart(
         {source, panel_->experienceCircle(), picture, "Interface/Shared/ExperienceIcon.png", AnimationEffectExperience},
         amount, &Player::getExperience, nullptr);
 }
@@ -308,8 +308,8 @@ void MainScreenInterface::gotGems(int amount)
     gotGems(amount, "Interface/Shop/ShopItemGems2.png", nullptr);
 }
 
-float MainScreenInterface::startFlight(RewardFlight::Plan plan, int amount, std::uint32_t (Player::*total)() const,
-                                       Purse* purse)
+float MainScreenInterface::gotSmfAnimationStart(RewardFlight::Plan plan, int amount,
+                                                std::uint32_t (Player::*total)() const, Purse* purse)
 {
     const Player* shown = WorldController::sharedController().getCurrentPlayer();
     const std::uint32_t endValue = shown ? (shown->*total)() : 0;

@@ -32,8 +32,14 @@ public:
     void shakeDesignButton(float delay);
 
     void updateExpandButtons() { arrows_.rebuild(); }
-    void hideExpandButtons() { arrows_.setVisible(false); }
-    void showExpandButtons() { arrows_.setVisible(true); }
+    void expandButtonsVisible(bool visible) { arrows_.setVisible(visible); }
+    void hideExpandButtons() { expandButtonsVisible(false); }
+    void showExpandButtons() { expandButtonsVisible(true); }
+
+    /// Actions that no button of the present layout has.
+    void profileButtonPressed();
+    static void moreGamesButtonPressed();
+    static void removeButton(Node* button);
 
     /// Counts the neighbours and posts that the player has not seen yet.
     void updateNotifications();
@@ -74,7 +80,8 @@ private:
     void layOutButtons();
     void watchGoals(const Player& own, float dt);
     void announceGoal(const GoalHandle& goal);
-    float startFlight(RewardFlight::Plan plan, int amount, std::uint32_t (Player::*total)() const, Purse* purse);
+    float gotSmfAnimationStart(RewardFlight::Plan plan, int amount, std::uint32_t (Player::*total)() const,
+                               Purse* purse);
 
     // MainScreenMenus.cpp
     void menuButtonPressed() override;
@@ -83,7 +90,9 @@ private:
     void tasksButtonPressed();
     void coinsButtonPressed();
     void gemsButtonPressed();
-    void profileButtonPressed();
+    void avatarButtonTouched();
+    static void leaderboardButtonPressed();
+    static void achievementsButtonPressed();
     void badgesButtonPressed();
     void collectiblesButtonPressed();
     void friendsButtonPressed() override;

@@ -1,5 +1,7 @@
 #include "engine/Settings.h"
 #include "model/Player.h"
+#include "platform/AdWrapper.h"
+#include "platform/GameCenter.h"
 #include "platform/SettingsKeys.h"
 #include "screens/account/ProfileView.h"
 #include "screens/restaurant/goals/GoalOverviewView.h"
@@ -67,9 +69,36 @@ void MainScreenInterface::gemsButtonPressed()
     showCoinShop(this, false);
 }
 
+void MainScreenInterface::avatarButtonTouched()
+{
+    present(ProfileView::create());
+}
+
 void MainScreenInterface::profileButtonPressed()
 {
     present(ProfileView::create());
+    playButtonSound();
+}
+
+void MainScreenInterface::leaderboardButtonPressed()
+{
+    GameCenter::showScores();
+}
+
+void MainScreenInterface::achievementsButtonPressed()
+{
+    GameCenter::showAchievements();
+}
+
+void MainScreenInterface::moreGamesButtonPressed()
+{
+    AdWrapper::ShowMoreApps();
+}
+
+void MainScreenInterface::removeButton(Node* button)
+{
+    if (button)
+        button->removeFromParent();
 }
 
 void MainScreenInterface::badgesButtonPressed()

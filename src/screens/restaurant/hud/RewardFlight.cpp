@@ -85,8 +85,8 @@ void RewardFlight::launchIcon(const Plan& plan, Vec2 destination, float delay, s
     const float outside = destination.x - kSwing;
     const Action curve =
         act::bezierTo(kFlightSeconds, {outside, 0.4f * destination.y}, {outside, 0.6f * destination.y}, destination);
-    icon->runAction(act::sequence(
-        {act::delay(delay), act::show(), curve, act::call([this, value] { arrive(value); }), act::removeSelf()}));
+    const Action arrive = act::call([this, value] { onMovingSpriteDestinationReached(value); });
+    icon->runAction(act::sequence({act::delay(delay), act::show(), curve, arrive, act::removeSelf()}));
     if (plan.type == AnimationEffectExperience)
         icon->runAction(act::sequence({act::delay(delay), act::rotateBy(kFlightSeconds, 360)}));
 
@@ -97,7 +97,7 @@ void RewardFlight::launchIcon(const Plan& plan, Vec2 destination, float delay, s
     }
 }
 
-void RewardFlight::arrive(std::uint32_t value)
+void RewardFlight::onMovingSpriteDestinationReached(std::uint32_t value)
 {
     if (!counter_ || !counter_->parent())
         return;

@@ -32,7 +32,7 @@ public:
 private:
     static void addRays(Node* emitter);
     void launchIcon(const Plan& plan, Vec2 destination, float delay, std::uint32_t value);
-    void arrive(std::uint32_t value);
+    void onMovingSpriteDestinationReached(std::uint32_t value);
 
     Weak<Label> counter_;
     float lastDeparture_ = 0;

@@ -14,6 +14,9 @@ public:
 
     static Ref<SocialViewItem> create(const PlayerLightInfoMessage& card, VisitCallback onVisit);
     SocialViewItem(const PlayerLightInfoMessage& card, VisitCallback onVisit);
+
+    /// The dialog that holds `node`, if any.
+    static BaseView* findDialogView(Node* node) { return node ? node->nearest<BaseView>() : nullptr; }
 };
 
 /// The restaurants that the server suggests visiting.

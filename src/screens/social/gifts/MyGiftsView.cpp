@@ -25,6 +25,8 @@ constexpr float kNameY = 100;
 constexpr float kNameRoom = 88;
 constexpr float kIconY = 71;
 constexpr float kIconSide = 65;
+/// The foot of the name's band, below which a tall icon is moved.
+constexpr float kIconCeiling = 90;
 constexpr float kTotalY = 15;
 constexpr float kTotalRoom = 96;
 constexpr Vec2 kBowPivot{0.25f, 0.75f};
@@ -35,21 +37,24 @@ constexpr TextStyle kTotalStyle = font::kHaas15.sized(14).colored(color::kAmber)
 
 Ref<MyGiftsItemView> MyGiftsItemView::create(const StackGift& stack, Selected selected)
 {
-    return make<MyGiftsItemView>(stack, std::move(selected));
+    return stack.getGift() ? make<MyGiftsItemView>(stack, std::move(selected)) : nullptr;
 }
 
-MyGiftsItemView::MyGiftsItemView(const StackGift& stack, Selected selected) : Button(kCellPicture, kCellPicture)
+MyGiftsItemView::MyGiftsItemView(const StackGift& stack, Selected selected)
+    : Button(kCellPicture, kCellPicture), gift_(*stack.getGift())
 {
     const float middle = width() / 2;
-    const GiftHandle known = descriptorOf(stack.getGift());
+    const GiftHandle known = descriptorOf(gift_);
     const GiftDescriptor gift = known ? *known : GiftDescriptor();
 
     const auto icon = addPicture(this, gift.getIcon(), {middle, kIconY});
-    icon->setScale(std::min(1.0f, focusOnCropFrame(icon, gift.getIconRect(), kIconSide)));
+    fitCropFrame(icon, gift.getIconRect(), kIconSide);
+    const float iconHeight = croppedPart(icon->size(), gift.getIconRect()).height * icon->scale();
+    icon->setY(std::min(kIconY, kIconCeiling - iconHeight / 2));
     addFittedLine(this, gift.getName(), kNameStyle, kNameRoom, {middle, kNameY}, anchor::kCenter);
     addFittedLine(this, stack.getTotalPlatesString(), kTotalStyle, kTotalRoom, {middle, kTotalY}, anchor::kCenter);
     addPicture(this, "Interface/MyGifts/MyGiftsBow.png", {0, height()}, kBowPivot);
-    onItemTap(this, std::bind_front(std::move(selected), stack.getGift()));
+    onItemTap(this, std::bind_front(std::move(selected), getGift()));
 }
 
 Ref<MyGiftsView> MyGiftsView::create()

@@ -13,9 +13,14 @@ class MyGiftsItemView : public Button {
 public:
     using Selected = std::function<void(const GiftNotificationMessage&)>;
 
-    /// A tap hands `selected` the stack's first gift.
+    /// A tap hands `selected` the stack's first gift. Null for an empty stack.
     static Ref<MyGiftsItemView> create(const StackGift& stack, Selected selected);
     MyGiftsItemView(const StackGift& stack, Selected selected);
+
+    const GiftNotificationMessage& getGift() const { return gift_; }
+
+private:
+    GiftNotificationMessage gift_;
 };
 
 /// The gifts that the player has been sent and has yet to use.

@@ -19,6 +19,8 @@ constexpr float kDotsGap = 25;
 
 constexpr float kNameY = 140;
 constexpr float kIconY = 98;
+/// The foot of the name's band, below which a tall icon is moved.
+constexpr float kIconCeiling = 128;
 constexpr float kAmountY = 20;
 constexpr Size kIconBox{90, 90};
 constexpr TextStyle kNameStyle = font::kHaas15.sized(14).centered().fitted({124, 20});
@@ -49,7 +51,8 @@ SendGiftItemView::SendGiftItemView(GiftHandle gift, Selected selected)
     : Button(itemPicture(*gift), itemPicture(*gift)), gift_(std::move(gift))
 {
     const float middle = width() / 2;
-    addFittedPicture(this, gift_->getIcon(), kIconBox, {middle, kIconY});
+    const auto icon = addFittedPicture(this, gift_->getIcon(), kIconBox, {middle, kIconY});
+    icon->setY(std::min(kIconY, kIconCeiling - icon->scaledSize().height / 2));
     addText(this, gift_->getName(), kNameStyle, {middle, kNameY});
     addText(this, gift_->getAmountString(), kAmountStyle, {middle, kAmountY});
     onItemTap(this, std::bind_front(std::move(selected), gift_->getGiftID(), gift_->isCustom()));

@@ -28,12 +28,18 @@ std::vector<StackGift> StackGift::stackUp(std::vector<GiftNotificationMessage> r
     std::vector<StackGift> stacks;
     for (const GiftNotificationMessage& gift : received) {
         const auto place = placeOf(gift);
-        if (place.first != Shelf::Singles && !stacks.empty() && placeOf(stacks.back().getGift()) == place)
+        if (place.first != Shelf::Singles && !stacks.empty() && placeOf(*stacks.back().getGift()) == place)
             stacks.back().addGift(gift);
         else
             stacks.emplace_back(gift);
     }
     return stacks;
+}
+
+void StackGift::removeGift()
+{
+    if (!gifts_.empty())
+        gifts_.erase(gifts_.begin());
 }
 
 std::uint64_t StackGift::getTotalPlates() const
@@ -48,7 +54,7 @@ std::uint64_t StackGift::getTotalPlates() const
 
 std::string StackGift::getTotalPlatesString() const
 {
-    const GiftHandle first = descriptorOf(getGift());
+    const GiftHandle first = getGift() ? descriptorOf(*getGift()) : nullptr;
     const bool holdsItems = !first || first->getGiftClass() == GiftClass::Object;
     const std::uint64_t total = getTotalPlates();
     return fmt::format("{} {}{}", total, holdsItems ? "Item" : "Plate", total > 1 ? "s" : "");

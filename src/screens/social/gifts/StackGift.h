@@ -4,7 +4,7 @@
 
 namespace simmer {
 
-/// Received gifts of one sort, which share a cell. Never empty.
+/// Received gifts of one sort, which share a cell.
 class StackGift {
 public:
     explicit StackGift(const GiftNotificationMessage& first) : gifts_{first} {}
@@ -14,8 +14,11 @@ public:
     static std::vector<StackGift> stackUp(std::vector<GiftNotificationMessage> received);
 
     void addGift(const GiftNotificationMessage& gift) { gifts_.push_back(gift); }
-    /// The one to be used next.
-    const GiftNotificationMessage& getGift() const { return gifts_.front(); }
+    /// The one to be used next; null when none is left.
+    const GiftNotificationMessage* getGift() const { return gifts_.empty() ? nullptr : &gifts_.front(); }
+    /// Drops that one.
+    void removeGift();
+    std::size_t getTotalGifts() const { return gifts_.size(); }
 
     /// A gift that the catalogue lacks counts as one item.
     std::uint64_t getTotalPlates() const;

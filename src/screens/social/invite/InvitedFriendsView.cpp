@@ -43,9 +43,7 @@ void addTally(Node* parent, const Tally& tally, const Picture& icon, std::int64_
     const auto number =
         addText(parent, std::to_string(count), kCountStyle, {tally.countX, kTallyTextY}, anchor::kRight);
     const auto caption = addText(parent, tally.caption, kCaptionStyle, {tally.captionX, kTallyTextY}, anchor::kLeft);
-    const float room = number->boundingBox().x - kGapBeforeCount - tally.captionX;
-    if (caption->scaledSize().width > room)
-        caption->setScale(std::max(room, 0.0f) / caption->width());
+    limitWidth(caption, std::max(number->boundingBox().x - kGapBeforeCount - tally.captionX, 0.0f));
 }
 
 bool itemInList(const std::string& id, const TextList& list)

@@ -1,10 +1,10 @@
 #include "screens/social/notices/NewFriendView.h"
 
 #include "model/Player.h"
-#include "model/catalogue/GameParametersDB.h"
 #include "platform/Platform.h"
 #include "screens/restaurant/hud/MainScreenInterface.h"
 #include "screens/social/PlayerRow.h"
+#include "screens/social/invite/InvitedFriendsItems.h"
 #include "screens/social/notices/NoticeButtons.h"
 #include "ui/widgets/PortraitNode.h"
 
@@ -23,7 +23,6 @@ constexpr float kGemX = -4;
 constexpr Vec2 kAmountOffset{10, 0};
 constexpr TextStyle kAmountStyle = font::kHaas22.sized(18).colored(color::kAmber);
 constexpr float kOkayY = 38;
-constexpr int kDefaultReward = 1;
 constexpr float kPauseAfterGems = 0.5f;
 
 } // namespace
@@ -88,7 +87,7 @@ void NewFriendView::buildAnswers()
 
 void NewFriendView::buildReward()
 {
-    reward_ = GameParametersDB::sharedDB().getIntParameter("GEMS_PER_INVITED_FRIEND_FROM_FACEBOOK", kDefaultReward);
+    reward_ = gemsPerInvitedFriend();
     addPicture(background(), "Interface/GoalFinished/LabelYourReward.png", centered(kRewardCaptionY));
     auto box = addPicture(background(), block("TextBoxArea"), centered(kRewardY));
     gemIcon_ = addPicture(box, block("GemIcon"), {kGemX, box->height() / 2});

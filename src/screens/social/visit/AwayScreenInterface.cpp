@@ -82,7 +82,7 @@ void AwayScreenInterface::refresh(Player& shown, float dt)
         visit_->update(dt);
     } else {
         if (visit_)
-            visit_->sendStarsToPlayer();
+            visit_->SendStarsToPlayer();
         visit_ = std::make_unique<RestaurantVisit>(this, shown);
     }
     panel_->showIdentity(shown.getID(), shown.getAvatarID(), shown.getRestaurantName());

@@ -59,10 +59,10 @@ void RestaurantVisit::update(float dt)
 {
     secondsToBatch_ -= dt;
     if (secondsToBatch_ < 0)
-        sendStarsToPlayer();
+        SendStarsToPlayer();
 }
 
-void RestaurantVisit::sendStarsToPlayer()
+void RestaurantVisit::SendStarsToPlayer()
 {
     if (starsGiven_ == 0)
         return;

@@ -28,7 +28,7 @@ public:
     /// Reports what was given once the visitor has paused.
     void update(float dt);
     /// Reports it now, if there is anything.
-    void sendStarsToPlayer();
+    void SendStarsToPlayer();
 
     /// Asks the host to become a neighbour, and shows how that went.
     void invitePlayer();
