@@ -3,6 +3,7 @@
 from world._materials import *
 
 EMBERS = vertical("#7a2f1e", "#f2702a", "#ffd25e")
+DRIFTWOOD = "#bfa27c"
 
 
 def _cabinet(m, colour, worktop, front, sides=None, lid=None, plinth=IRON, size=29):
@@ -49,6 +50,24 @@ def _doors(colour, metal=BRASS, line=None):
 
 def _cup(m, u, v, z, colour):
     m.lathe([(1.2, z), (2, z + 3)], colour, u, v, top="#6b3c22")
+
+
+def _crate(m, height, colour):
+    def slats(c):
+        c.rect(-13, 1, 26, height - 2, darker(colour, 0.6))
+        for slat in range(3):
+            c.rect(-13, 1 + slat * height / 3, 26, height / 3 - 2, colour, edge_of(colour), 0.4)
+        for x in (-11.5, 11.5):
+            c.rect(x - 2, 0, 4, height, lighter(colour, 0.15), edge_of(colour), 0.5)
+            for z in (3, height - 3):
+                c.circle(x, z, 0.6, IRON)
+
+    m.box(27, 27, 0, height, colour, r=0.6, front=slats, sides=slats, back=slats, lid=planks(colour, 6.75))
+
+
+def camp_stove(m):
+    _crate(m, 23, DRIFTWOOD)
+    m.box(24, 24, 23, WORKTOP, "#6f8f62", r=2, lid=_burner, front=lambda c: knob(c, 0, 3.5, CHERRY, 1.8))
 
 
 def stove(m):
@@ -244,6 +263,10 @@ def gelato_cart(m):
         m.rod([(u, -13, WORKTOP + 0.5), (u, -13, 50)], BRASS, 1.3)
     scallops = " ".join(f"Q {x + 2} 46 {x + 4} 50" for x in range(-14, 14, 4))
     m.slab(f"M -14 50 {scallops} L 14 54 Q 0 62 -14 54 Z", -12.5, 4, rose, stripes)
+
+
+def old_crate(m):
+    _crate(m, WORKTOP, DRIFTWOOD)
 
 
 def pine_counter(m):
