@@ -25,7 +25,7 @@ need_packages() {
     [[ -n $missing ]] || return 0
 
     if ! is_debian; then
-        if ! compgen -G "$root/build/*/build.ninja" >/dev/null; then
+        if [[ $1 != play || ! -x $root/build/release/bin/simmerstreet ]]; then
             printf 'This is not Debian, so nothing is installed for you. The build needs the like of:\n%s\n\n' "$missing" >&2
         fi
         return 0
@@ -54,6 +54,8 @@ build() {
         flock 9
         # Parts of the build depend on what is installed, so new packages mean configuring again.
         wanted="${SIMMER_WERROR:-OFF} $(installed_packages)"
+        # Elsewhere than on Debian we cannot tell what is new, so all but a plain start configure every time.
+        is_debian || [[ $2 == simmerstreet ]] || rm -f "$folder/configured-for"
         if [[ ! -f $folder/build.ninja || $wanted != "$(cat "$folder/configured-for" 2>/dev/null)" ]]; then
             cmake -S "$root" --preset "$1" -DSIMMER_WERROR="${SIMMER_WERROR:-OFF}" || exit
             printf '%s' "$wanted" >"$folder/configured-for"

@@ -17,9 +17,10 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-LARGEST_BATCH = 24
+LARGEST_BATCH = 32
 UNNAMED_NAMESPACE = re.compile(r"^namespace \{$(.*?)^\} // namespace$", re.M | re.S)
 DECLARED_NAME = re.compile(r"^(?=\w).*?(\w+)(?:[({\[;]| [={:])", re.M)
+ENUMERATORS = re.compile(r"^enum (?!class).*?\{([^}]*)", re.M)
 
 
 def header_flags(commands):
@@ -31,7 +32,8 @@ def header_flags(commands):
 
 
 def private_names(source):
-    return {name for body in UNNAMED_NAMESPACE.findall(source.read_text()) for name in DECLARED_NAME.findall(body)}
+    private = "".join(UNNAMED_NAMESPACE.findall(source.read_text()))
+    return {*DECLARED_NAME.findall(private), *re.findall(r"\w+", " ".join(ENUMERATORS.findall(private)))}
 
 
 def batches(sources):

@@ -83,6 +83,11 @@ void checkObjects(Draft& draft)
     need(fmt::format("a floor decoration named \"{}\"", kTutorialDecoration), [](const auto& object) {
         return object.name == kTutorialDecoration && classOf(object) == ObjectClass::FloorDecoration;
     });
+    // With these two and the free dish, whoever has sold and spent everything can start again.
+    for (const ObjectClass wanted : {ObjectClass::Stove, ObjectClass::Counter})
+        need(fmt::format("a free level-1 {}, for a player without coins", nameOf(wanted)), [=](const auto& object) {
+            return classOf(object) == wanted && object.unlockLevel == 1 && isOffered(object) && object.price == 0;
+        });
     draft.require(tutorialAppliance(draft), "objects.json",
                   fmt::format("needs an appliance named \"{}\"", kTutorialAppliance));
 }

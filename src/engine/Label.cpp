@@ -33,12 +33,6 @@ void Label::relayout()
     Node::setSize(layout_->size);
 }
 
-void Label::setFont(const Font& font)
-{
-    typeface_ = Typeface::find(font);
-    relayout();
-}
-
 void Label::setText(const std::string& text)
 {
     if (text == text_)

@@ -41,7 +41,6 @@ public:
     Label(const Font& font, std::string text, Align align = Align::Left, float wrapWidth = 0);
     ~Label() override;
 
-    void setFont(const Font& font);
     /// Cheap when the text is the same.
     void setText(const std::string& text);
     const std::string& text() const;

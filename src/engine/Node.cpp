@@ -135,14 +135,6 @@ const std::vector<Ref<Node>>& Node::children() const
     return children_;
 }
 
-Node* Node::childWithTag(int tag) const
-{
-    for (const auto& child : children())
-        if (child->tag_ == tag)
-            return child;
-    return nullptr;
-}
-
 std::vector<Ref<Node>> Node::frontToBack()
 {
     std::vector<Ref<Node>> order;
@@ -317,11 +309,6 @@ void Node::stopAllActions()
 int Node::runningActionCount() const
 {
     return static_cast<int>(std::ranges::count_if(actions_, [](const auto& job) { return job->node != nullptr; }));
-}
-
-bool Node::hasAction(int tag) const
-{
-    return std::ranges::any_of(actions_, [&](const auto& job) { return job->node && job->tag == tag; });
 }
 
 void Node::setTouchListener(TouchListener listener)

@@ -38,7 +38,6 @@ public:
     Node* parent() const { return parent_; }
     /// In drawing order: by z, then in the order of adding. Copy it before a walk that changes the tree.
     const std::vector<Ref<Node>>& children() const;
-    Node* childWithTag(int tag) const;
 
     /// This node or its nearest ancestor of that kind.
     template <class T>
@@ -109,12 +108,10 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt);
-    bool isUpdateScheduled() const { return update_ != nullptr; }
     void runAction(const Action& action, int tag = kNoTag);
     void stopActions(int tag);
     void stopAllActions();
     int runningActionCount() const;
-    bool hasAction(int tag) const;
 
     // Touch. A listener hears only while its node is in the running scene; an empty one removes it.
 

@@ -126,12 +126,6 @@ void Stage::post(std::function<void()> work)
     posted_.push_back(std::move(work));
 }
 
-bool Stage::hasPostedWork() const
-{
-    const std::lock_guard lock(postedMutex_);
-    return !posted_.empty();
-}
-
 void Stage::runPostedWork()
 {
     std::unique_lock lock(postedMutex_);

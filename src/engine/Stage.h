@@ -41,7 +41,6 @@ public:
 
     /// Runs `work` on the main thread at the start of a later frame. Any thread may call this.
     void post(std::function<void()> work);
-    bool hasPostedWork() const;
 
     /// While paused no frames run; the first step afterwards is about 0 s long.
     void pause();

@@ -15,6 +15,13 @@ struct TextStyle {
     float wrapWidth = 0;
     Size box;
 
+    template <class T>
+    constexpr TextStyle with(T TextStyle::*field, T value) const
+    {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
     constexpr TextStyle sized(float newSize) const { return with(&TextStyle::size, newSize); }
     constexpr TextStyle scaled(float factor) const { return sized(size * factor); }
     constexpr TextStyle colored(Color newColor) const { return with(&TextStyle::color, newColor); }
@@ -24,15 +31,6 @@ struct TextStyle {
     constexpr TextStyle wrapped(float width) const { return with(&TextStyle::wrapWidth, width); }
     /// In the middle of the box's height, and shrunk until it fits.
     constexpr TextStyle fitted(Size newBox) const { return with(&TextStyle::box, newBox); }
-
-private:
-    template <class T>
-    constexpr TextStyle with(T TextStyle::*field, T value) const
-    {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 namespace font {

@@ -87,6 +87,8 @@ TEST_F(ContentFolder, EachKindOfBrokenRowIsRefusedWithItsFileRowAndRule)
         {"objects.json", table, R"({"expires": "2030-02-30"})", "pine_table: expires: must be a date"},
         {"objects.json", R"({"class": "table"})", R"({"level": 2})", "needs a table on offer at level 1"},
         {"objects.json", "{}", R"({"gems": null, "coins": 5})", "needs an object priced in gems"},
+        {"objects.json", R"({"class": "stove"})", R"({"coins": 1})", "needs a free level-1 stove"},
+        {"objects.json", R"({"class": "counter"})", R"({"coins": 1})", "needs a free level-1 counter"},
         {"objects.json", "{}", R"({"golden": null})", "needs a golden object"},
         {"objects.json", "{}", R"({"hidden": null})", "needs a hidden object"},
         {"objects.json", "{}", R"({"expires": null})", "needs an object that expires"},

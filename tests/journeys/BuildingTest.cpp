@@ -8,6 +8,8 @@ namespace {
 constexpr std::uint32_t kPineTable = 101;
 constexpr std::uint32_t kPineChair = 201;
 constexpr std::uint32_t kStove = 301;
+constexpr std::uint32_t kCampStove = 303;
+constexpr std::uint32_t kOldCrate = 506;
 constexpr std::uint32_t kHiddenTopiary = 714;
 constexpr std::uint32_t kWindow = 801;
 constexpr std::uint32_t kButterDots = 902;
@@ -203,6 +205,43 @@ TEST_F(Building, OnlyTheNextExpansionIsSoldAndOnlyForItsPrice)
     player().setRestaurantSize(23, 25);
     scene().expandButtonPressed();
     EXPECT_TRUE(play("wait 1 \n expect dialogs []"));
+}
+
+TEST_F(Building, WhoeverHasSoldAndSpentEverythingCanEarnAgain)
+{
+    for (const Tile place : {Tile{2, 0}, {4, 0}, {4, 3}, {4, 6}, {3, 3}, {3, 6}, {6, 0}})
+        world().removeObject(world().getObjectAtTile(place.x, place.y));
+    player().setCoins(0);
+    player().setGems(0);
+
+    take(kOldCrate);
+    tapTwice({4, 0});
+    take(kCampStove);
+    tapTwice({2, 2});
+    ASSERT_TRUE(play(R"(
+        tap MainScreenDesignButton
+        wait 1
+        tap-tile 2 2
+        wait 1
+        tap CookbookButton
+        until CookbookView
+        tap Porridge
+        wait 2
+        tap PrepareButton
+        wait 2
+        tap PrepareButton
+        wait 185
+        tap PrepareButton
+        wait 2
+        tap ServeButton
+        wait 2
+        expect coins 0
+        background
+        skip 3600
+        foreground
+        until AwayResultsView
+        expect coins 40
+    )"));
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 """Runs the sample application as a real process: in a window under Xvfb, worked with xdotool, and under the driver.
 
     programs_test.py SAMPLE_PROGRAM [TEST_CLASS]
+
+The class Game is given the game itself in place of the sample.
 """
+import ctypes
 import json
 import os
 import queue
+import shutil
 import signal
 import subprocess
 import sys
@@ -206,6 +210,24 @@ class Window(WindowTest):
                 return self.assertEqual(seen, wanted)
             time.sleep(0.05)
 
+    def press_close_button(self):
+        """Xvfb has no window manager, so this sends the message that one would."""
+        word = ctypes.c_long
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = word
+        display = word(x11.XOpenDisplay(self.env["DISPLAY"].encode()))
+        protocols, delete = (x11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+        client_message, bits = 33, 32
+        event = (word * 24)(client_message, 0, 0, 0, int(self.window), protocols, bits, delete)
+        x11.XSendEvent(display, word(int(self.window)), 0, word(0), event)
+        x11.XCloseDisplay(display)
+
+    def test_closing_the_window_goes_to_the_background_first(self):
+        self.start("--window", "640x480")
+        self.press_close_button()
+        self.expect("background")
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
     def test_mouse_wheel_and_keyboard_before_and_after_a_resize(self):
         self.start()
         self.xdotool(f"windowmove {self.window} 0 0 windowfocus --sync {self.window}")
@@ -243,7 +265,16 @@ class Window(WindowTest):
 
 
 class Game(WindowTest):
-    """Here the program is the game itself."""
+    """The game itself: installed, moved, and started through a link from another folder."""
+
+    def setUp(self):
+        super().setUp()
+        # Naming the component keeps the manifest of a real installation from being overwritten.
+        subprocess.run(["cmake", "--install", Path(sample).parent.parent, "--prefix", self.folder / "first",
+                        "--component", "Unspecified"], check=True, stdout=subprocess.DEVNULL)
+        self.installed = (self.folder / "first").rename(self.folder / "my games")
+        self.program = self.folder / "link"
+        self.program.symlink_to(self.installed / "bin/simmerstreet")
 
     def setting(self, key):
         file = self.data / "files" / "settings.json"
@@ -260,13 +291,20 @@ class Game(WindowTest):
 
     def test_a_newcomer_starts_the_tutorial_by_mouse(self):
         older, go_on, next_step, stove = (387, 411), (512, 550), (747, 452), (634, 262)
-        game = self.spawn([sample, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        log = self.enterContext(open(self.folder / "log", "w"))
+        game = self.spawn([self.program, "--window", "1024x768"], cwd="/", stdout=log, stderr=log)
         self.window = self.xdotool("search --sync --onlyvisible --name Simmer").split()[0]
         self.click_until(lambda: self.setting("PlayerAge") > 0, older, go_on)
         self.click_until(lambda: self.setting("TutorialStep") == 5, next_step, stove)
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)
         self.assertTrue((self.data / "files" / "Player.dat").exists())
+        self.assertNotIn("missing", Path(log.name).read_text())
+
+    def test_without_its_own_package_it_says_so(self):
+        shutil.rmtree(self.installed / "share")
+        result = subprocess.run([self.program], env=self.env, text=True, capture_output=True, timeout=PATIENCE)
+        self.assert_refused(result, "my games/share/simmerstreet")
 
 
 if __name__ == "__main__":

@@ -22,8 +22,6 @@ public:
     void setPressedPicture(const Picture& picture);
     void setDisabledPicture(const Picture& picture);
     const Picture& normalPicture() const { return normal_.picture; }
-    /// What it shows in its present state; empty when nothing.
-    const Picture& shownPicture() const { return shown_; }
     /// Whether this is the child that shows the picture.
     bool isFace(const Node& node) const { return &node == face_; }
     /// Stretches the pictures to the button's size; otherwise they stay centred as they are.

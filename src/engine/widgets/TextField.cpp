@@ -129,12 +129,6 @@ void TextField::setTextColor(Color color)
     refresh();
 }
 
-void TextField::setPlaceholder(const std::string& text)
-{
-    placeholder_ = text;
-    refresh();
-}
-
 void TextField::setPlaceholderColor(Color color)
 {
     placeholderColor_ = color;

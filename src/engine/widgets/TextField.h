@@ -27,7 +27,6 @@ public:
     /// Wraps the text, and lets the return key break a line where it would give up the keyboard.
     void setMultiline(bool on);
     void setTextColor(Color color);
-    void setPlaceholder(const std::string& text);
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholderColor(Color color);
     /// Left and vertically centred until set.

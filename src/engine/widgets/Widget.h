@@ -21,7 +21,6 @@ public:
     bool isEnabled() const { return enabled_; }
     /// Off, it lets touches through without looking any different.
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setSwallowsTouches(bool swallows);
     bool swallowsTouches() const { return swallows_; }
 

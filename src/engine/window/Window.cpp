@@ -18,8 +18,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr Size kUsualSize{1024, 768};
-constexpr int kSmallestWidth = 320;
-constexpr int kSmallestHeight = 180;
 constexpr int kStencilBits = 8;
 constexpr float kDesktopDpi = 96;
 constexpr int kHighestFrameRate = 60;

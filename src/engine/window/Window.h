@@ -24,6 +24,9 @@ struct WindowOptions {
 /// The desktop window, with its drawing context and the sound device. The picture scales with it, letterboxed.
 class Window {
 public:
+    static constexpr int kSmallestWidth = 320;
+    static constexpr int kSmallestHeight = 180;
+
     /// Null, with one line in `error`, when there is no display or no way to draw. Tells the stage its surface.
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
     ~Window();

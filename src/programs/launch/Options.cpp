@@ -1,6 +1,7 @@
 #include "programs/launch/Options.h"
 
 #include "base/BuildSettings.h"
+#include "engine/window/Window.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -12,8 +13,6 @@ namespace simmer {
 namespace {
 
 constexpr int kBadUsageStatus = 2;
-constexpr int kSmallestWidth = 320;
-constexpr int kSmallestHeight = 180;
 constexpr int kLargestSide = 4096;
 
 std::optional<Size> parseWindowSize(const std::string& text)
@@ -21,8 +20,8 @@ std::optional<Size> parseWindowSize(const std::string& text)
     int width = 0;
     int height = 0;
     char excess = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &excess) != 2 || width < kSmallestWidth ||
-        height < kSmallestHeight || std::max(width, height) > kLargestSide)
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &excess) != 2 || width < Window::kSmallestWidth ||
+        height < Window::kSmallestHeight || std::max(width, height) > kLargestSide)
         return std::nullopt;
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
@@ -31,7 +30,7 @@ std::string checkWindowSize(const std::string& text)
 {
     if (parseWindowSize(text))
         return {};
-    return fmt::format("'{}' is not a size from {}x{} to {}x{}", text, kSmallestWidth, kSmallestHeight, kLargestSide,
+    return fmt::format("'{}' is not a size from {}x{} to {}x{}", text, Window::kSmallestWidth, Window::kSmallestHeight, kLargestSide,
                        kLargestSide);
 }
 

@@ -1,6 +1,7 @@
 #include "programs/launch/Session.h"
 
 #include "app/GameApplication.h"
+#include "base/Files.h"
 #include "base/Lifetime.h"
 #include "engine/Assets.h"
 #include "engine/Settings.h"
@@ -8,6 +9,8 @@
 #include "platform/GameCallbacks.h"
 #include "programs/launch/DataFolder.h"
 #include "server/GameServer.h"
+
+#include <fmt/format.h>
 
 namespace simmer {
 
@@ -21,6 +24,10 @@ Session::~Session() = default;
 
 std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& error, const HostAdjustment& adjust)
 {
+    if (std::error_code ignored; !std::filesystem::is_directory(packageFolder(), ignored)) {
+        error = fmt::format("the game's pictures and sounds are not in {}; install it again", packageFolder().string());
+        return nullptr;
+    }
     const auto path = options.dataFolder.empty() ? DesktopHost::defaultDataFolder() : options.dataFolder;
     if (path.empty()) {
         error = "there is no home folder to keep the restaurant in; name a folder with --data-dir";
@@ -58,8 +65,6 @@ bool Session::launch(const ApplicationFactory& makeApplication)
     // Scenes are never torn down at exit, and they may point at the application.
     auto& application = immortal<std::unique_ptr<Application>>();
     application = makeApplication();
-    if (!application)
-        return false;
     lifecycle_ = std::make_unique<Lifecycle>(*application);
     return application->didLaunch();
 }

@@ -26,7 +26,7 @@ public:
     /// May change what the host is about to be given, such as wrapping the server inside the process.
     using HostAdjustment = std::function<void(DesktopOptions&)>;
 
-    /// Null, with one line in `error`, when the data folder or the server's database cannot be used.
+    /// Null, with one line in `error`, when the package, the data folder or the server's database cannot be used.
     static std::unique_ptr<Session> open(const GameOptions& options, std::string& error,
                                          const HostAdjustment& adjust = {});
     ~Session();
