@@ -18,7 +18,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 LARGEST_BATCH = 32
-UNNAMED_NAMESPACE = re.compile(r"^namespace \{$(.*?)^\} // namespace$", re.M | re.S)
+PRIVATE_TEXT = re.compile(r"(?<=^namespace \{)\n.*?(?=^\} // namespace$)|^int main\(", re.M | re.S)
 DECLARED_NAME = re.compile(r"^(?=\w).*?(\w+)(?:[({\[;]| [={:])", re.M)
 ENUMERATORS = re.compile(r"^enum (?!class).*?\{([^}]*)", re.M)
 
@@ -32,7 +32,7 @@ def header_flags(commands):
 
 
 def private_names(source):
-    private = "".join(UNNAMED_NAMESPACE.findall(source.read_text()))
+    private = "".join(PRIVATE_TEXT.findall(source.read_text()))
     return {*DECLARED_NAME.findall(private), *re.findall(r"\w+", " ".join(ENUMERATORS.findall(private)))}
 
 

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "platform/Platform.h"
-
 namespace simmer::calendar {
 
-inline constexpr int kSecondsPerHour = 3600;
-inline constexpr int kHoursPerDay = 24;
-inline constexpr int kSecondsPerDay = kHoursPerDay * kSecondsPerHour;
-
 /// The game clock in whole unix days.
-inline int today()
-{
-    return static_cast<int>(Platform::unixTime() / kSecondsPerDay);
-}
+int today();
+/// 0 when the day of the installation is not known, and negative when the clock has been set back.
+int daysSinceInstallation();
 
 } // namespace simmer::calendar

@@ -3,8 +3,10 @@
 #include "app/Calendar.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "base/TimeUnits.h"
 #include "engine/Settings.h"
 #include "model/Player.h"
+#include "platform/Platform.h"
 #include "platform/SettingsKeys.h"
 #include "simulation/objects/Appliance.h"
 
@@ -13,8 +15,6 @@
 
 namespace simmer::notifications {
 namespace {
-
-using calendar::kHoursPerDay;
 
 constexpr int kFirstHour = 9;
 constexpr int kLastHour = 21;
@@ -52,16 +52,7 @@ void scheduleCookingNotices(const Player& player)
 
 void scheduleInDaytime(const char* text, const char* actionLabel, int hours)
 {
-    Platform::scheduleNotification(text, actionLabel,
-                                   getHourTomorrowBetween9amAnd9pm(hours) * calendar::kSecondsPerHour);
-}
-
-int daysSinceInstallation()
-{
-    // A day far in the future is a damaged setting; the bound keeps the delays within 32 bits.
-    constexpr int kFurthestAhead = 20000;
-    const int installed = Settings::get().getInt(settingsKey::kInstallationDate);
-    return installed > 0 ? std::max(calendar::today() - installed, -kFurthestAhead) : 0;
+    Platform::scheduleNotification(text, actionLabel, getHourTomorrowBetween9amAnd9pm(hours) * kSecondsPerHour);
 }
 
 } // namespace
@@ -72,7 +63,7 @@ void scheduleForAbsence()
     if (player && Settings::get().getBool(settingsKey::kSettingsPushFood, true))
         scheduleCookingNotices(*player);
 
-    const int days = daysSinceInstallation();
+    const int days = calendar::daysSinceInstallation();
     for (const Reminder& reminder : kReminders)
         if (days < reminder.day)
             scheduleInDaytime(reminder.text, reminder.actionLabel, (reminder.day - days) * kHoursPerDay);

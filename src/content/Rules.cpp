@@ -84,7 +84,7 @@ void checkObjects(Draft& draft)
         return object.name == kTutorialDecoration && classOf(object) == ObjectClass::FloorDecoration;
     });
     // With these two and the free dish, whoever has sold and spent everything can start again.
-    for (const ObjectClass wanted : {ObjectClass::Stove, ObjectClass::Counter})
+    for (const ObjectClass wanted : {ObjectClass::Appliance1, ObjectClass::Counter})
         need(fmt::format("a free level-1 {}, for a player without coins", nameOf(wanted)), [=](const auto& object) {
             return classOf(object) == wanted && object.unlockLevel == 1 && isOffered(object) && object.price == 0;
         });

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "base/BuildSettings.h"
+#include "base/TimeUnits.h"
 #include "host/HostClass.h"
 #include "protocol/wire/MessageContainer.h"
 
@@ -14,10 +15,7 @@ namespace {
 using hostClass::kNotifications;
 using hostClass::kPlatform;
 
-constexpr std::uint32_t kMinute = 60;
-constexpr std::uint32_t kHour = 60 * kMinute;
-constexpr std::uint32_t kDay = 24 * kHour;
-constexpr std::uint32_t kWeek = 7 * kDay;
+constexpr std::uint32_t kSecondsPerWeek = 7 * kSecondsPerDay;
 constexpr std::uint32_t kFewSeconds = 10;
 
 constexpr int kServerPort = 80;
@@ -69,18 +67,18 @@ std::string Platform::TimestampToString(std::uint32_t time)
     const std::uint32_t age = unixTime() - time;
     if (age < kFewSeconds)
         return "a few seconds ago";
-    if (age < 2 * kMinute)
+    if (age < 2 * kSecondsPerMinute)
         return "a minute ago";
-    if (age < kHour)
-        return fmt::format("{} minutes ago", age / kMinute);
-    if (age < 2 * kHour)
+    if (age < kSecondsPerHour)
+        return fmt::format("{} minutes ago", age / kSecondsPerMinute);
+    if (age < 2 * kSecondsPerHour)
         return "a hour ago";
-    if (age < kDay)
-        return fmt::format("{} hours ago", age / kHour);
-    if (age < 2 * kDay)
+    if (age < kSecondsPerDay)
+        return fmt::format("{} hours ago", age / kSecondsPerHour);
+    if (age < 2 * kSecondsPerDay)
         return "a day ago";
-    if (age < kWeek)
-        return fmt::format("{} days ago", age / kDay);
+    if (age < kSecondsPerWeek)
+        return fmt::format("{} days ago", age / kSecondsPerDay);
     return localDate(time);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Builders.h"
 
+#include "base/TimeUnits.h"
 #include "engine/widgets/ScrollView.h"
 #include "platform/AudioManager.h"
 #include "ui/widgets/ScrollBar.h"
@@ -174,10 +175,10 @@ void fadeAway(Node* node)
 
 std::string countdownText(std::uint32_t seconds)
 {
-    constexpr std::uint32_t kDay = 86400;
-    if (seconds < kDay)
-        return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    const std::uint32_t days = seconds / kDay;
+    if (seconds < kSecondsPerDay)
+        return fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour,
+                           seconds / kSecondsPerMinute % kMinutesPerHour, seconds % kSecondsPerMinute);
+    const std::uint32_t days = seconds / kSecondsPerDay;
     return fmt::format("{} day{}", days, days == 1 ? "" : "s");
 }
 

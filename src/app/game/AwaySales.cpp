@@ -1,5 +1,6 @@
 #include "app/game/AwaySales.h"
 
+#include "base/TimeUnits.h"
 #include "model/Player.h"
 #include "simulation/WorldController.h"
 #include "simulation/customers/CharactersController.h"
@@ -10,7 +11,6 @@
 namespace simmer::awaySales {
 namespace {
 
-constexpr float kSecondsPerMinute = 60;
 constexpr float kCustomersPerTableAndMinute = 1.5f;
 constexpr std::uint64_t kMost = INT32_MAX;
 

@@ -14,6 +14,7 @@
 #include "platform/FirebaseWrapper.h"
 #include "platform/GameCenter.h"
 #include "platform/GameCenterHelper.h"
+#include "platform/Platform.h"
 #include "platform/RatePopup.h"
 #include "platform/SettingsKeys.h"
 #include "protocol/ServerConnectionManager.h"
@@ -131,8 +132,7 @@ void GameScene::buildStreet()
 
 void GameScene::reportLaunch()
 {
-    const int today = calendar::today();
-    if (today == Settings::get().getInt(settingsKey::kInstallationDate, today) + 1)
+    if (calendar::daysSinceInstallation() == 1)
         logGameEvent("Day 1");
     if (Settings::get().getBool(settingsKey::kGameCenterAutoLogin) && !Utility::IsUserUnder13())
         GameCenter::login();

@@ -13,7 +13,7 @@
 #include "protocol/ServerConnection.h"
 #include "screens/GameSceneLink.h"
 #include "screens/account/TakePhotoViewDelegate.h"
-#include "screens/restaurant/DesignViewDelegate.h"
+#include "screens/restaurant/design/DesignViewDelegate.h"
 #include "screens/restaurant/hud/MainScreenInterfaceDelegate.h"
 
 #include <deque>

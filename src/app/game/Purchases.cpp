@@ -1,11 +1,10 @@
 #include "app/game/Purchases.h"
 
 #include "app/Calendar.h"
-#include "engine/Settings.h"
 #include "model/Expansions.h"
 #include "model/Player.h"
 #include "platform/Analytics.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Platform.h"
 #include "simulation/WorldController.h"
 #include "ui/dialogs/NotEnoughView.h"
 #include "ui/widgets/Particle.h"
@@ -48,12 +47,6 @@ std::uint32_t experienceFor(const ObjectDescriptor& descriptor)
                                   : price * kExperiencePerGem;
 }
 
-std::uint32_t daysSinceInstallation()
-{
-    const int today = calendar::today();
-    return std::max(0, today - Settings::get().getInt(settingsKey::kInstallationDate, today));
-}
-
 } // namespace
 
 Payment payFor(LocationObject& piece)
@@ -77,7 +70,7 @@ void reward(LocationObject& piece)
     const std::uint32_t experience = experienceFor(descriptor);
     Particle::create(ParticleExperience, static_cast<int>(experience), showPrice(descriptor, piece.getSkin()));
     Analytics::getInstance().ItemPurchased(player().getID(), descriptor.getID(), player().getLevel(),
-                                           daysSinceInstallation());
+                                           std::max(calendar::daysSinceInstallation(), 0));
     player().addExperience(experience);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/TimeUnits.h"
 #include "protocol/messages/MessageTypes.h"
 #include "server/Catalogue.h"
 #include "server/Players.h"
 
 namespace simmer::server {
 
-inline constexpr std::uint32_t kSecondsPerDay = 24 * 60 * 60;
 /// No list of notices is longer. The rest follow as these are dealt with.
 inline constexpr int kLongestList = 100;
 

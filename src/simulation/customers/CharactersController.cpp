@@ -1,6 +1,7 @@
 #include "simulation/customers/CharactersController.h"
 
 #include "base/Log.h"
+#include "base/TimeUnits.h"
 #include "model/Player.h"
 #include "platform/Analytics.h"
 #include "simulation/Lottery.h"
@@ -13,7 +14,6 @@ namespace simmer {
 
 namespace {
 
-constexpr float kSecondsPerMinute = 60;
 constexpr float kLongerThanAnySpawnDelay = 3600;
 
 WorldController& world()

@@ -1,6 +1,7 @@
 #include "simulation/objects/Appliance.h"
 
 #include "base/Random.h"
+#include "base/TimeUnits.h"
 #include "model/Player.h"
 #include "platform/Analytics.h"
 #include "platform/AudioManager.h"
@@ -16,7 +17,7 @@ namespace simmer {
 namespace {
 
 /// A dish keeps for as long as it took to cook, and at least this long.
-constexpr std::int64_t kLeastSpoilMargin = 3600;
+constexpr std::int64_t kLeastSpoilMargin = kSecondsPerHour;
 /// A dish's experience comes in shares, one for each tapped step.
 constexpr std::uint32_t kStepsPerDish = 5;
 constexpr int kChopSounds = 2;
@@ -97,9 +98,9 @@ std::string Appliance::getTitleString() const
 std::string Appliance::getSubtitleString() const
 {
     const std::uint32_t left = getLeftCookingTime();
-    const std::uint32_t hours = left / 3600;
-    const std::uint32_t minutes = left / 60 % 60;
-    const std::uint32_t seconds = left % 60;
+    const std::uint32_t hours = left / kSecondsPerHour;
+    const std::uint32_t minutes = left / kSecondsPerMinute % kMinutesPerHour;
+    const std::uint32_t seconds = left % kSecondsPerMinute;
     std::string text;
     if (hours > 0)
         text += fmt::format("{}h ", hours);

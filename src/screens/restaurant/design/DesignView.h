@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/GameSceneLink.h"
-#include "screens/restaurant/DesignViewDelegate.h"
+#include "screens/restaurant/design/DesignViewDelegate.h"
 #include "ui/BaseView.h"
 
 namespace simmer {

@@ -1,5 +1,6 @@
 #include "screens/restaurant/design/DesignViewItem.h"
 
+#include "base/TimeUnits.h"
 #include "model/Player.h"
 #include "platform/Platform.h"
 #include "screens/restaurant/design/DesignCatalogue.h"
@@ -30,7 +31,6 @@ constexpr float kPriceSlack = 5;
 constexpr TextStyle kCountdownStyle = font::kQlassik.colored({255, 0, 0});
 constexpr float kCountdownY = 35;
 constexpr int kCountdownZ = 2;
-constexpr std::uint32_t kSecondsPerDay = 86400;
 
 constexpr float kSkinY = 56;
 constexpr float kSkinSide = 56;

@@ -1,5 +1,6 @@
 #include "screens/social/neighbors/NeighborsViewItem.h"
 
+#include "base/TimeUnits.h"
 #include "platform/Platform.h"
 #include "screens/social/PlayerRow.h"
 
@@ -8,7 +9,6 @@
 namespace simmer {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kMostDaysAwayWhileActive = 7;
 
 constexpr Size kFrame{404, 41};
@@ -55,9 +55,9 @@ NeighborsViewItem::NeighborsViewItem(FriendsManager::Entry entry, NeighborsViewI
 void NeighborsViewItem::buildCard()
 {
     const std::int64_t now = Platform::unixTime();
-    const std::int64_t daysAway = (now - entry_->getLastActivity()) / kDay;
+    const std::int64_t daysAway = (now - entry_->getLastActivity()) / kSecondsPerDay;
     const bool inactive = daysAway > kMostDaysAwayWhileActive;
-    const bool isNew = now - entry_->getFriendsSince() < kDay;
+    const bool isNew = now - entry_->getFriendsSince() < kSecondsPerDay;
     addPlate(frame_, block("WhiteRoundedRect"), kPanel, kFrame.center())
         ->setColor(inactive ? kInactiveColor : (isNew ? kNewColor : kActiveColor));
 
