@@ -30,8 +30,8 @@ std::string checkWindowSize(const std::string& text)
 {
     if (parseWindowSize(text))
         return {};
-    return fmt::format("'{}' is not a size from {}x{} to {}x{}", text, Window::kSmallestWidth, Window::kSmallestHeight, kLargestSide,
-                       kLargestSide);
+    return fmt::format("'{}' is not a size from {}x{} to {}x{}", text, Window::kSmallestWidth, Window::kSmallestHeight,
+                       kLargestSide, kLargestSide);
 }
 
 std::string checkServerUrl(const std::string& url)
