@@ -130,11 +130,6 @@ void ParticleEmitter::setSpeed(float speed)
     definition_->speed.mean = speed;
 }
 
-void ParticleEmitter::stop()
-{
-    emitting_ = false;
-}
-
 void ParticleEmitter::setRemoveWhenFinished(bool remove)
 {
     removeWhenFinished_ = remove;

@@ -35,8 +35,6 @@ public:
     void setSpace(Space space);
     /// Replaces the definition's speed; its variance stays.
     void setSpeed(float speed);
-    /// Emits no more; sparks under way finish.
-    void stop();
     void setRemoveWhenFinished(bool remove);
     int sparkCount() const;
 

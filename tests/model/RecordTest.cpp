@@ -146,7 +146,8 @@ TEST_F(Record, FalseCountsAndSizesAreClamped)
 TEST_F(Record, OneCutShortAnywhereStillMakesAProfileThatSaves)
 {
     const Bytes whole = frozenRecord(2);
-    for (std::size_t length = 0; length<whole.size(); length += length> 80 && length < 2600 ? 250 : 1) {
+    const auto isInsideGrid = [](std::size_t length) { return length > 80 && length < 2600; };
+    for (std::size_t length = 0; length < whole.size(); length += isInsideGrid(length) ? 250 : 1) {
         Player read{DataBuffer(ByteView(whole).first(length))};
         const Bytes saved = rewritten(read);
         Player again{DataBuffer(saved)};

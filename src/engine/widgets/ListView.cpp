@@ -16,13 +16,6 @@ void ListView::addItem(Node* item)
     relayout();
 }
 
-void ListView::removeAllItems()
-{
-    for (const auto& item : std::exchange(items_, {}))
-        item->removeFromParent();
-    relayout();
-}
-
 void ListView::setItemGap(float gap)
 {
     gap_ = gap;

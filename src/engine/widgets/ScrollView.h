@@ -111,7 +111,6 @@ public:
     using ScrollView::ScrollView;
 
     void addItem(Node* item);
-    void removeAllItems();
     const std::vector<Ref<Node>>& items() const { return items_; }
     void setItemGap(float gap);
     /// Lines the items up again after one changed its size.

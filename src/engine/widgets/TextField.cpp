@@ -23,18 +23,6 @@ bool isControl(char32_t character)
     return character < U' ' || (character >= U'\x7f' && character <= U'\x9f');
 }
 
-/// The part of the spare room that goes left of the text.
-float leftShare(Align align)
-{
-    return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1;
-}
-
-/// The part of the spare room that goes below the text.
-float lowerShare(VerticalAlign align)
-{
-    return align == VerticalAlign::Bottom ? 0 : align == VerticalAlign::Center ? 0.5f : 1;
-}
-
 } // namespace
 
 Ref<TextField> TextField::create(const Font& font, Size size, const std::string& placeholder)
@@ -135,13 +123,6 @@ void TextField::setPlaceholderColor(Color color)
     refresh();
 }
 
-void TextField::setAlign(Align align, VerticalAlign vertical)
-{
-    align_ = align;
-    verticalAlign_ = vertical;
-    refresh();
-}
-
 void TextField::setBackground(const Picture& picture)
 {
     removeChild(background_);
@@ -167,7 +148,6 @@ void TextField::refresh()
     window_->setPosition(padding);
     window_->setRegion(Rect::of({}, room));
 
-    label_->setAlign(align_);
     label_->setWrapWidth(multiline_ ? room.width - kCaretWidth : 0);
     label_->setText(text_.empty() ? placeholder_ : text_);
     label_->setColor(text_.empty() ? placeholderColor_ : textColor_);
@@ -177,8 +157,8 @@ void TextField::refresh()
     const float spareWidth = room.width - kCaretWidth - label_->width();
     const float spareHeight = room.height - std::max(label_->height(), lineHeight);
     const bool showsEnd = !text_.empty();
-    const Vec2 corner{spareWidth < 0 && showsEnd ? spareWidth : std::max(spareWidth, 0.0f) * leftShare(align_),
-                      spareHeight < 0 && label_->lineCount() > 1 ? 0 : spareHeight * lowerShare(verticalAlign_)};
+    const Vec2 corner{spareWidth < 0 && showsEnd ? spareWidth : 0,
+                      spareHeight < 0 && label_->lineCount() > 1 ? 0 : spareHeight / 2};
     label_->setPosition(corner);
 
     caret_->setColor(textColor_);

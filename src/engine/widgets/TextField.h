@@ -29,8 +29,6 @@ public:
     void setTextColor(Color color);
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholderColor(Color color);
-    /// Left and vertically centred until set.
-    void setAlign(Align align, VerticalAlign vertical = VerticalAlign::Center);
     /// Stretched behind the text, which makes the field an edit box.
     void setBackground(const Picture& picture);
 
@@ -60,8 +58,6 @@ private:
     bool multiline_ = false;
     Color textColor_;
     Color placeholderColor_{128, 128, 128};
-    Align align_ = Align::Left;
-    VerticalAlign verticalAlign_ = VerticalAlign::Center;
     float blinkSeconds_ = 0;
 
     Ref<Node> background_;
