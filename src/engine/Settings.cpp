@@ -29,6 +29,12 @@ bool setAside(const std::filesystem::path& file)
     return true;
 }
 
+/// The session id is the only key to the restaurant, so one damaged file must not be the end of it.
+std::filesystem::path spareOf(const std::filesystem::path& file)
+{
+    return file.string() + ".spare";
+}
+
 bool fitsInt(double number)
 {
     return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
@@ -46,15 +52,20 @@ void Settings::open(const std::filesystem::path& file)
     file_ = file;
     values_.clear();
     isUnsaved_ = false;
-    if (isPresent(file) && !load() && !setAside(file)) {
+    if (!isPresent(file) || load(file))
+        return;
+    const bool isRestored = load(spareOf(file));
+    if (!setAside(file)) {
         logLine("The settings file {} is damaged and cannot be moved; settings will not be kept", file.string());
         file_.clear();
     }
+    if (isRestored)
+        save();
 }
 
-bool Settings::load()
+bool Settings::load(const std::filesystem::path& file)
 {
-    const auto bytes = readFile(file_);
+    const auto bytes = readFile(file);
     if (!bytes)
         return false;
     const auto document = nlohmann::json::parse(*bytes, nullptr, false);
@@ -84,6 +95,8 @@ void Settings::save()
     isUnsaved_ = !writeFileSafely(file_, asBytes(text));
     if (isUnsaved_)
         logLine("Cannot write the settings to {}", file_.string());
+    else if (!writeFileSafely(spareOf(file_), asBytes(text)))
+        logLine("Cannot write the spare copy of the settings");
 }
 
 const Settings::Value* Settings::find(std::string_view key) const

@@ -14,7 +14,8 @@ class Settings {
 public:
     static Settings& get();
 
-    /// Loads the file and keeps writing to it; a damaged one is set aside. Until then values live in memory only.
+    /// Loads the file and keeps writing to it; a damaged one is set aside, and its spare copy takes its place.
+    /// Until then values live in memory only.
     void open(const std::filesystem::path& file);
 
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -33,7 +34,7 @@ private:
 
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value value);
-    bool load();
+    bool load(const std::filesystem::path& file);
     void save();
 
     std::map<std::string, Value, std::less<>> values_;

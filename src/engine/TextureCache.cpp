@@ -126,8 +126,10 @@ bool textures::isLoading()
 
 void textures::waitForLoads()
 {
+    // Waiting for a deferred one would decode a picture that is in the cache already.
     for (const Load& load : cache().loads)
-        load.decoding.wait();
+        if (load.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+            load.decoding.wait();
 }
 
 void textures::forget(const std::string& name)

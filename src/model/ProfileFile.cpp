@@ -36,6 +36,13 @@ std::optional<ServerMessage> load()
     return file ? decode(*file) : std::nullopt;
 }
 
+void setAside(const PlayerRecordHeader& header)
+{
+    const std::string name = fmt::format("{}.{}-{}", path().string(), header.playerID, header.lastUpdate);
+    if (renameFile(path(), name))
+        logLine("The profile of player {} is kept as {}", header.playerID, name);
+}
+
 Bytes encode(PlayerMessage player)
 {
     ConsolidatedPlayerData bundle;

@@ -15,6 +15,10 @@ bool save(PlayerMessage player);
 /// Nothing when the file is missing or damaged. What this game writes comes back as a ConsolidatedPlayerData.
 std::optional<ServerMessage> load();
 
+/// Moves the file out of the way of another player's, to a name made from its `header`. It may be the only copy of
+/// that restaurant.
+void setAside(const PlayerRecordHeader& header);
+
 Bytes encode(PlayerMessage player);
 std::optional<ServerMessage> decode(ByteView file);
 

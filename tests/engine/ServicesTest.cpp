@@ -70,6 +70,22 @@ TEST(SettingsTest, DamagedFilesAreSetAsideAndNoneOverwritten)
         EXPECT_EQ(asText(readFile(folder / keptAs).value()), text);
 }
 
+TEST(SettingsTest, TheSpareCopyStandsInForADamagedFileButNotForADeletedOne)
+{
+    const TempFolder folder;
+    Settings settings;
+    settings.open(folder / "s");
+    settings.setInt("SessionID", 5);
+    put(folder / "s", "");
+    for (int launch = 0; launch < 2; ++launch) {
+        settings.open(folder / "s");
+        EXPECT_EQ(settings.getInt("SessionID"), 5);
+    }
+    removeFile(folder / "s");
+    settings.open(folder / "s");
+    EXPECT_EQ(settings.getInt("SessionID"), 0);
+}
+
 TEST(SettingsTest, AFailedWriteIsMadeUpFor)
 {
     const TempFolder folder;

@@ -265,6 +265,8 @@ TEST_F(Launch, TheLocalCopyWinsUnlessItIsOlderOrSomeoneElses)
             EXPECT_THAT(player().getObjects(), SizeIs(9));
         })) << row.name;
     }
+    EXPECT_EQ(readFile(dataFolder / fmt::format("files/Player.dat.{}-{}", local.playerID, local.lastUpdate)), profile)
+        << "a profile that gave way to another player's is kept";
 }
 
 TEST_F(Launch, ProgressListsCountOnlyForRecordsTooOldToHoldThem)

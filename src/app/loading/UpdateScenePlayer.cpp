@@ -58,6 +58,8 @@ bool UpdateScene::updatePlayerAdvCallback(const ServerMessage* reply)
         if (!playerBundle::supersedes(server, local.playerID, local.lastUpdate)) {
             localBundle->messages.front() = withChefID(localPlayer, server.chefID);
             bundle = &*localBundle;
+        } else if (local.playerID != server.playerID) {
+            profileFile::setAside(local);
         }
     }
     updatePlayerCallback(*bundle);

@@ -56,17 +56,19 @@ void DesktopNetwork::sendLocally(const Bytes& request, int requestId)
         answers_.post(&HostCallbacks::sendResponse, std::move(*bytes), httpStatus::kOk, requestId);
     else if (std::holds_alternative<NoConnection>(reply))
         answers_.post(&HostCallbacks::sendResponse, std::nullopt, httpStatus::kNoConnection, requestId);
+    else if (Late* late = std::get_if<Late>(&reply); late && late->seconds < options_.timeoutSeconds)
+        answerAt(deviceClock::now() + late->seconds, std::move(late->bytes), requestId);
     else
-        timeOutAt(deviceClock::now() + options_.timeoutSeconds, requestId);
+        answerAt(deviceClock::now() + options_.timeoutSeconds, std::nullopt, requestId);
 }
 
-void DesktopNetwork::timeOutAt(double deadline, int requestId)
+void DesktopNetwork::answerAt(double time, std::optional<Bytes> reply, int requestId)
 {
-    Stage::get().post(whileAlive(this, [this, deadline, requestId] {
-        if (deviceClock::now() < deadline)
-            timeOutAt(deadline, requestId);
+    Stage::get().post(whileAlive(this, [this, time, reply = std::move(reply), requestId] {
+        if (deviceClock::now() < time)
+            answerAt(time, reply, requestId);
         else
-            answers_.game().sendResponse(std::nullopt, httpStatus::kNoConnection, requestId);
+            answers_.game().sendResponse(reply, reply ? httpStatus::kOk : httpStatus::kNoConnection, requestId);
     }));
 }
 

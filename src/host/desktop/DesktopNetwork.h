@@ -14,7 +14,8 @@ public:
 private:
     void sendOverHttp(const Bytes& request, int requestId);
     void sendLocally(const Bytes& request, int requestId);
-    void timeOutAt(double deadline, int requestId);
+    /// No reply is a time-out.
+    void answerAt(double time, std::optional<Bytes> reply, int requestId);
     void load(const std::string& url, int requestId);
 
     const DesktopOptions& options_;

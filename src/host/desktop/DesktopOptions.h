@@ -13,7 +13,12 @@ namespace simmer {
 /// The server took the request and says nothing: the game hears of it only when the host's time-out runs out.
 struct Silence {};
 struct NoConnection {};
-using LocalReply = std::variant<Bytes, Silence, NoConnection>;
+/// A slow answer, by the device's clock.
+struct Late {
+    Bytes bytes;
+    double seconds = 0;
+};
+using LocalReply = std::variant<Bytes, Silence, NoConnection, Late>;
 
 /// A game server inside the process: an envelope in, an envelope out.
 using LocalServer = std::function<LocalReply(ByteView request)>;

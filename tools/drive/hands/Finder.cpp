@@ -8,7 +8,6 @@
 #include "engine/widgets/TextField.h"
 
 #include <cstdlib>
-#include <ranges>
 
 #include <cxxabi.h>
 
@@ -78,10 +77,10 @@ bool answersTaps(const Widget& widget)
 
 bool reaches(Vec2 location, const Widget& wanted, const std::vector<Widget*>& widgets)
 {
-    for (const Widget* widget : widgets | std::views::reverse)
-        if ((widget == &wanted || widget->swallowsTouches()) && widget->takesTouchAt(location))
-            return widget == &wanted;
-    return false;
+    const auto taker = std::find_if(widgets.rbegin(), widgets.rend(), [&](const Widget* widget) {
+        return (widget == &wanted || widget->swallowsTouches()) && widget->takesTouchAt(location);
+    });
+    return taker != widgets.rend() && *taker == &wanted;
 }
 
 } // namespace
@@ -120,8 +119,7 @@ std::optional<Vec2> visibleCenter(const Node& node)
 std::vector<Node*> findAll(std::string_view name)
 {
     std::vector<Node*> found;
-    const auto nodes = shownNodes<Node>();
-    for (Node* node : nodes | std::views::reverse) {
+    for (Node* node : shownNodes<Node>()) {
         // A button is found as itself, not as the picture that it shows.
         const auto* button = dynamic_cast<const Button*>(node->parent());
         if (name.empty() || (button && button->isFace(*node)))
@@ -129,7 +127,7 @@ std::vector<Node*> findAll(std::string_view name)
         if ((textOf(*node) == name || pictureOf(*node).find(name) != std::string::npos) && isInSight(*node))
             found.push_back(node);
     }
-    return found;
+    return {found.rbegin(), found.rend()};
 }
 
 Node* find(std::string_view name)

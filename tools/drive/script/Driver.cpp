@@ -6,7 +6,6 @@
 #include "drive/hands/Finder.h"
 #include "drive/hands/Gestures.h"
 #include "drive/script/GameView.h"
-#include "drive/script/Monkey.h"
 #include "drive/script/Words.h"
 #include "engine/Input.h"
 #include "engine/Snapshot.h"
@@ -141,7 +140,7 @@ std::unique_ptr<Driver> Driver::start(const Setup& setup, std::string& error)
 }
 
 Driver::Driver(std::unique_ptr<Session> session, long seed)
-    : session_(std::move(session)), monkeyDice_(static_cast<std::mt19937::result_type>(seed))
+    : session_(std::move(session)), monkey_(static_cast<std::mt19937::result_type>(seed), session_->lifecycle())
 {}
 
 Driver::~Driver()
@@ -360,9 +359,8 @@ Failure Driver::monkey(Words words)
     const auto steps = numbers<1>(words, 0, kMostMonkeySteps);
     if (!steps || !isWhole(steps->front()))
         return kBadArguments;
-    Monkey monkey(monkeyDice_, session_->lifecycle());
     for (auto left = static_cast<long>(steps->front()); left > 0 && !Stage::get().isQuitRequested(); --left)
-        monkey.act();
+        monkey_.act();
     return std::nullopt;
 }
 

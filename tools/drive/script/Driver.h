@@ -1,9 +1,9 @@
 #pragma once
 
+#include "drive/script/Monkey.h"
 #include "programs/launch/Session.h"
 
 #include <iosfwd>
-#include <random>
 #include <span>
 
 namespace simmer::drive {
@@ -51,7 +51,7 @@ private:
     Failure monkey(Words words);
 
     std::unique_ptr<Session> session_;
-    std::mt19937 monkeyDice_;
+    Monkey monkey_;
 };
 
 } // namespace simmer::drive

@@ -5,6 +5,8 @@
 #include "model/Player.h"
 #include "protocol/GlobalVariables.h"
 #include "simulation/WorldController.h"
+#include "simulation/objects/Appliance.h"
+#include "simulation/objects/Counter.h"
 #include "ui/BaseView.h"
 
 #include <nlohmann/json.hpp>
@@ -22,6 +24,11 @@ const Node* street()
     const Node* node =
         WorldController::isInitialized() ? WorldController::sharedController().getNodesAnchor() : nullptr;
     return node && node->isRunning() ? node : nullptr;
+}
+
+const Player* shownPlayer()
+{
+    return street() ? WorldController::sharedController().getCurrentPlayer() : nullptr;
 }
 
 } // namespace
@@ -62,11 +69,25 @@ std::vector<Node*> openDialogs()
 std::vector<Tile> roomTiles()
 {
     std::vector<Tile> tiles;
-    const Player* shown = street() ? WorldController::sharedController().getCurrentPlayer() : nullptr;
+    const Player* shown = shownPlayer();
     for (int x = -1; shown && x < shown->getRestaurantWidth(); ++x)
         for (int y = x < 0 ? 0 : -1; y < shown->getRestaurantHeight(); ++y)
             tiles.push_back({x, y});
     return tiles;
+}
+
+std::vector<Vec2> workplaceLocations()
+{
+    std::vector<Vec2> locations;
+    if (!shownPlayer())
+        return locations;
+    for (const auto& object : shownPlayer()->getObjects()) {
+        const bool isWorkplace = dynamic_cast<Appliance*>(object.get()) || dynamic_cast<Counter*>(object.get());
+        const Vec2 location = *tileLocation(object->getLocation());
+        if (isWorkplace && Rect::of({}, Stage::get().designSize()).contains(location))
+            locations.push_back(location);
+    }
+    return locations;
 }
 
 std::optional<Vec2> tileLocation(Tile tile)

@@ -20,6 +20,9 @@ std::vector<Node*> openDialogs();
 /// The tiles and wall slots of the restaurant on screen; none before there is one.
 std::vector<Tile> roomTiles();
 
+/// Where the appliances and counters that are on the screen stand, in the world.
+std::vector<Vec2> workplaceLocations();
+
 /// The middle of a tile or wall slot of the street, in the world. Nothing when no restaurant is on screen.
 std::optional<Vec2> tileLocation(Tile tile);
 

@@ -27,7 +27,7 @@ void Monkey::act()
         void (Monkey::*act)();
     };
     static constexpr Habit kHabits[] = {
-        {50, &Monkey::tapControl}, {20, &Monkey::tapTile}, {6, &Monkey::tapAnywhere}, {9, &Monkey::drag},
+        {58, &Monkey::tapControl}, {10, &Monkey::tapObject}, {6, &Monkey::tapTile}, {4, &Monkey::tapAnywhere}, {7, &Monkey::drag},
         {2, &Monkey::pinch},       {5, &Monkey::type},     {6, &Monkey::linger},      {2, &Monkey::leaveAndReturn},
     };
     int roll = below(100);
@@ -46,7 +46,20 @@ Vec2 Monkey::anyPoint()
 void Monkey::tapControl()
 {
     const auto controls = liveControls();
-    tap(controls.empty() ? anyPoint() : oneOf(controls).location);
+    if (controls.empty())
+        return tapAnywhere();
+    // Curiosity: of two it takes the less familiar, so that it does more in a dialog than close it.
+    const Control one = oneOf(controls);
+    const Control other = oneOf(controls);
+    const Control& chosen = taps_[one.name] <= taps_[other.name] ? one : other;
+    ++taps_[chosen.name];
+    tap(chosen.location);
+}
+
+void Monkey::tapObject()
+{
+    const auto locations = workplaceLocations();
+    tap(locations.empty() ? anyPoint() : oneOf(locations));
 }
 
 void Monkey::tapTile()

@@ -3,14 +3,16 @@
 #include "engine/Geometry.h"
 #include "engine/Lifecycle.h"
 
+#include <map>
 #include <random>
+#include <string>
 
 namespace simmer::drive {
 
 /// Plays without a plan. It rolls its own dice, so what it does does not change the game's luck.
 class Monkey {
 public:
-    Monkey(std::mt19937& dice, Lifecycle& lifecycle) : dice_(dice), lifecycle_(lifecycle) {}
+    Monkey(std::mt19937::result_type seed, Lifecycle& lifecycle) : dice_(seed), lifecycle_(lifecycle) {}
 
     /// Does one thing, and leaves the game in the foreground.
     void act();
@@ -25,6 +27,7 @@ private:
     Vec2 anyPoint();
 
     void tapControl();
+    void tapObject();
     void tapTile();
     void tapAnywhere();
     void drag();
@@ -33,7 +36,9 @@ private:
     void linger();
     void leaveAndReturn();
 
-    std::mt19937& dice_;
+    std::mt19937 dice_;
+    /// How often each control was tapped, by its name.
+    std::map<std::string, int> taps_;
     Lifecycle& lifecycle_;
 };
 
