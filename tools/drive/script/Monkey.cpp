@@ -27,8 +27,9 @@ void Monkey::act()
         void (Monkey::*act)();
     };
     static constexpr Habit kHabits[] = {
-        {58, &Monkey::tapControl}, {10, &Monkey::tapObject}, {6, &Monkey::tapTile}, {4, &Monkey::tapAnywhere}, {7, &Monkey::drag},
-        {2, &Monkey::pinch},       {5, &Monkey::type},     {6, &Monkey::linger},      {2, &Monkey::leaveAndReturn},
+        {58, &Monkey::tapControl}, {10, &Monkey::tapObject}, {6, &Monkey::tapTile},
+        {4, &Monkey::tapAnywhere}, {7, &Monkey::drag},       {2, &Monkey::pinch},
+        {5, &Monkey::type},        {6, &Monkey::linger},     {2, &Monkey::leaveAndReturn},
     };
     int roll = below(100);
     const auto* habit = std::ranges::find_if(kHabits, [&](const Habit& next) { return (roll -= next.percent) < 0; });

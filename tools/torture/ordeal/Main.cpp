@@ -8,7 +8,8 @@
 //   @ reached CLASS         a dialog is up for the first time
 //   @ done FIGURES / @ failed WHY
 //
-// Before each step the time is written into the profile, in place of the chef's name. That mark tells how old a copy is.
+// Before each step the time is written into the profile, in place of the chef's name. That mark tells how old a copy
+// is.
 
 #include "Fortune.h"
 #include "Town.h"
@@ -31,7 +32,8 @@ namespace {
 
 using namespace drive;
 
-constexpr char kUsage[] = "the form is: DATA_DIR SEED CLOCK STEPS [child] [rich] [signed-in] [troubled] [cramped] [wide|sharp]";
+constexpr char kUsage[] =
+    "the form is: DATA_DIR SEED CLOCK STEPS [child] [rich] [signed-in] [troubled] [cramped] [wide|sharp]";
 
 constexpr int kAvatars = 2;
 constexpr int kLongestStartFrames = 300 * kFramesPerSecond;

@@ -18,9 +18,9 @@ constexpr ErrorMessageType kErrors[] = {ErrorInvalidReply, ErrorInvalidReply, Er
 
 /// The game rightly believes these, and a changed one would leave nothing to check: pictures that do not exist, a
 /// version that is turned away for good. The fuzzers see to them.
-constexpr std::uint8_t kNeverGarbled[] = {
-    ObjectsMessage::kID,      DishesMessage::kID, GoalsMessage::kID,           CollectiblesMessage::kID,
-    AchievementsMessage::kID, GiftsMessage::kID,  ConsolidatedPlayerData::kID, GetSupportedClientResult::kID};
+constexpr std::uint8_t kNeverGarbled[] = {ObjectsMessage::kID,         DishesMessage::kID,           GoalsMessage::kID,
+                                          CollectiblesMessage::kID,    AchievementsMessage::kID,     GiftsMessage::kID,
+                                          ConsolidatedPlayerData::kID, GetSupportedClientResult::kID};
 
 Bytes seal(DataBuffer body, std::uint32_t session = 0)
 {
