@@ -56,8 +56,13 @@ class PipelineTest(unittest.TestCase):
 
     def frame(self, art_set, name):
         frames = plistlib.loads((self.project / "package/Screens" / art_set / "Interface/ModernUI.plist").read_bytes())
-        x, y, w, h = map(int, re.findall(r"\d+", frames["frames"][name]["frame"]))
-        return self.picture(art_set, "Interface/ModernUI.png").crop((x, y, x + w, y + h))
+        (x, y, w, h), (dx, dy), (whole_w, whole_h) = (map(float, re.findall(r"-?[\d.]+", frames["frames"][name][key]))
+                                                      for key in ("frame", "offset", "sourceSize"))
+        # Clear margins are trimmed off; the offset leads from the middle of the whole to the middle of what is left.
+        whole = Image.new("RGBA", (int(whole_w), int(whole_h)))
+        whole.paste(self.picture(art_set, "Interface/ModernUI.png").crop((x, y, x + w, y + h)),
+                    (int((whole_w - w) / 2 + dx), int((whole_h - h) / 2 - dy)))
+        return whole
 
     def test_files_and_frames_come_upright_in_both_sets(self):
         self.module("a", "for name in ('A.png', 'Blocks/A'): picture(name, 5, 3, lambda c: c.rect(0, 0, 5, 1, '#ff0000'))")

@@ -165,14 +165,16 @@ TEST_F(CookbookTest, ATileShowsTheDishsFigures)
     }
 }
 
-TEST_F(CookbookTest, AMissingPictureIsDownloadedUnlessTheBookHasClosed)
+TEST_F(CookbookTest, AMissingPictureIsDownloadedAndKeptEvenIfTheBookHasClosed)
 {
-    offerWithoutPicture("pie.png");
-    openBook();
+    offerWithoutPicture("late.png");
+    const auto closed = openBook();
     turn("CloseButton");
+    EXPECT_FALSE(closed);
     answerDownload();
-    EXPECT_FALSE(std::filesystem::exists(cache / "pie.png"));
+    EXPECT_TRUE(std::filesystem::exists(cache / "late.png"));
 
+    dishes[0]->setLocalDishImages(std::vector<std::string>(9, "pie.png"));
     openBook();
     EXPECT_THAT(shownNodes<ActivityIndicator>(), SizeIs(1));
     answerDownload();
