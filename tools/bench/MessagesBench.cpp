@@ -1,3 +1,4 @@
+#include "bench/Measure.h"
 #include "protocol/messages/CatalogueMessages.h"
 #include "protocol/wire/Cipher.h"
 #include "protocol/wire/Digests.h"
@@ -5,9 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
-
-namespace simmer {
+namespace simmer::bench {
 namespace {
 
 constexpr std::uint32_t kRows = 2000;
@@ -26,15 +25,7 @@ Bytes packedCatalogue()
     return MessageContainer().pack(ServerMessage(std::move(catalogue)).pack()).takeData();
 }
 
-double secondsOf(auto work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// Opening, parsing and freeing a large catalogue, against the deciphering and checksum that no reader can avoid.
-/// The ratio should stay at or below 2.
 void OpenAndParseCatalogue(benchmark::State& state)
 {
     const Bytes packed = packedCatalogue();
@@ -42,14 +33,14 @@ void OpenAndParseCatalogue(benchmark::State& state)
     double whole = 0;
     double floor = 0;
     for ([[maybe_unused]] auto _ : state) {
-        whole += secondsOf([&] {
+        whole += secondsOf(Clock::Thread, [&] {
             MessageContainer envelope{DataBuffer(packed)};
             const auto message = ServerMessage::parse(envelope.getData(), envelope.getVersionAPI());
             const auto* objects = messageAs<ObjectsMessage>(message);
             if (!objects || objects->items.size() != kRows)
-                state.SkipWithError("the catalogue did not come back whole");
+                fail(state, "the catalogue did not come back whole");
         });
-        floor += secondsOf([&] {
+        floor += secondsOf(Clock::Thread, [&] {
             rc4("1470135380", scratch);
             crc32 checksum;
             checksum.ProcessCRC(scratch);
@@ -57,8 +48,9 @@ void OpenAndParseCatalogue(benchmark::State& state)
         });
     }
     state.counters["times_rc4_and_crc"] = whole / floor;
+    atMost("Catalogue: opening and parsing / RC4 and CRC-32 alone", whole / floor, 2);
 }
 BENCHMARK(OpenAndParseCatalogue)->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace simmer
+} // namespace simmer::bench

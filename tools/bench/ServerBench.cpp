@@ -1,3 +1,4 @@
+#include "bench/Measure.h"
 #include "content/Content.h"
 #include "protocol/messages/SessionMessages.h"
 #include "server/GameServer.h"
@@ -114,7 +115,7 @@ void compareSaving(benchmark::State& state, const std::filesystem::path& folder,
     const auto front =
         core ? HttpFront::listen("127.0.0.1", 0, std::bind_front(&GameServer::handle, core.get()), {}) : nullptr;
     if (!front)
-        return state.SkipWithError("the server did not start");
+        return bench::fail(state, "the server did not start");
 
     Database alone(folder / "alone.db");
     makeDurable(alone);
@@ -141,19 +142,20 @@ void compareSaving(benchmark::State& state, const std::filesystem::path& folder,
     state.counters["saves_per_second"] =
         static_cast<double>(state.iterations()) * kPlayers * kSavesEach / served.count();
     state.counters["share_of_sqlite_rate"] = direct / served;
+    bench::atLeast("Server: saves a second of 50 players / those of SQLite alone", direct / served, 0.5);
+    bench::atMost("Server: saves that failed", errors, 0);
 }
 
 /// Fifty players saving at once over loopback, against SQLite alone committing the same records one by one just as
-/// durably. The share should stay at or above 0.5. The files go to $TMPDIR, which should be on a real disk. The players
+/// durably. The files go to $TMPDIR, which should be on a real disk. The players
 /// run on the same processors as the server, so the figure means little on a busy machine.
 void FiftyPlayersSaving(benchmark::State& state)
 {
     const auto content = content::load(packageFolder() / "content").content;
-    std::string folder = std::filesystem::temp_directory_path() / "simmerstreet-bench-XXXXXX";
-    if (!content || !mkdtemp(folder.data()))
-        return state.SkipWithError("the content or the temporary folder is missing");
-    compareSaving(state, folder, *content);
-    std::filesystem::remove_all(folder);
+    const bench::ScratchFolder folder;
+    if (!content || folder.path().empty())
+        return bench::fail(state, "the content or the temporary folder is missing");
+    compareSaving(state, folder.path(), *content);
 }
 BENCHMARK(FiftyPlayersSaving)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "bench/Measure.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "engine/render/Gpu.h"
@@ -7,10 +8,9 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <random>
 
-namespace simmer {
+namespace simmer::bench {
 namespace {
 
 constexpr int kSprites = 1200;
@@ -18,20 +18,6 @@ constexpr int kPictures = 100;
 constexpr int kSide = 64;
 constexpr int kWalkers = 60;
 constexpr Size kSurface{1024, 768};
-
-template <class Work>
-double millisecondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 Ref<Scene> crowdedScene(std::minstd_rand& dice)
 {
@@ -62,13 +48,12 @@ std::vector<Vertex> trianglesOf(const Scene& scene)
     return vertices;
 }
 
-/// A whole frame, with some sprites changing their z, against the same quads in one raw draw call. `ratio` should stay
-/// below 1.5.
-void spriteFrame(benchmark::State& state)
+/// A whole frame, with some sprites changing their z, against the same quads in one raw draw call.
+void SpriteFrame(benchmark::State& state)
 {
     Gpu* gpu = Gpu::get();
     if (!gpu)
-        return state.SkipWithError("no OpenGL ES 2");
+        return fail(state, "no OpenGL ES 2");
     const OffscreenTarget target(static_cast<int>(kSurface.width), static_cast<int>(kSurface.height));
     std::minstd_rand dice;
     const auto scene = crowdedScene(dice);
@@ -80,15 +65,15 @@ void spriteFrame(benchmark::State& state)
 
     std::vector<double> frames, raws, ratios;
     for (auto _ : state) {
-        frames.push_back(millisecondsOf([&] {
+        frames.push_back(secondsOf(Clock::Wall, [&] {
             for (int i = 0; i < kWalkers; ++i)
                 sprites[dice() % kSprites]->setZ(static_cast<int>(dice() % kSprites));
-            Stage::get().step(1.f / 60);
+            Stage::get().step(kFrameSeconds);
             renderer::drawFrame(kSurface);
             glFinish();
         }));
         // The frame has left its program, buffer and page bound.
-        raws.push_back(millisecondsOf([&] {
+        raws.push_back(secondsOf(Clock::Wall, [&] {
             glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             glBufferData(GL_ARRAY_BUFFER, std::ssize(triangles) * sizeof(Vertex), triangles.data(), GL_STREAM_DRAW);
             glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(triangles.size()));
@@ -96,12 +81,13 @@ void spriteFrame(benchmark::State& state)
         }));
         ratios.push_back(frames.back() / raws.back());
     }
-    state.counters["frame_ms"] = median(frames);
-    state.counters["raw_ms"] = median(raws);
+    state.counters["frame_ms"] = median(frames) * std::milli::den;
+    state.counters["raw_ms"] = median(raws) * std::milli::den;
     state.counters["ratio"] = median(ratios);
     state.counters["draw_calls"] = gpu->drawCalls();
+    atMost("Sprites: whole frame / its quads in one raw draw call", median(ratios), 1.5);
 }
-BENCHMARK(spriteFrame)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SpriteFrame)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-} // namespace simmer
+} // namespace simmer::bench

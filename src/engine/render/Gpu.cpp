@@ -148,30 +148,42 @@ const TextureSlot& Gpu::use(Texture& texture)
         flush();
         store_.upload(texture);
     }
-    if (slot->name != texture_) {
+    if (slot->name != batch_.texture) {
         flush();
-        texture_ = slot->name;
+        batch_.texture = slot->name;
     }
+    batch_.texel = slot->texel;
     slot->lastDrawn = frame_;
     return *slot;
 }
 
 void Gpu::add(const Quad& quad)
 {
-    if (quads_.size() == kMostQuads)
+    if (batch_.quads.size() == kMostQuads)
         flush();
-    quads_.push_back(quad);
+    batch_.quads.push_back(quad);
 }
 
 void Gpu::flush()
 {
-    if (quads_.empty())
+    if (batch_.quads.empty())
         return;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(Quad), quads_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<int>(quads_.size()) * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
-    quads_.clear();
+    glBindTexture(GL_TEXTURE_2D, batch_.texture);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(batch_.quads) * sizeof(Quad), batch_.quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<int>(batch_.quads.size()) * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    if (recording_)
+        recording_->push_back(batch_);
+    batch_.quads.clear();
     ++drawCalls_;
+}
+
+std::vector<Gpu::Batch> Gpu::record(const std::function<void()>& draw)
+{
+    std::vector<Batch> batches;
+    recording_ = &batches;
+    draw();
+    recording_ = nullptr;
+    return batches;
 }
 
 void Gpu::setScissor(Rect pixels)

@@ -2,6 +2,7 @@
 
 #include "engine/render/TextureStore.h"
 
+#include <functional>
 #include <vector>
 
 namespace simmer {
@@ -27,6 +28,13 @@ class Gpu {
 public:
     enum class Stencil { Test, Raise, Lower };
 
+    /// What one draw call draws.
+    struct Batch {
+        unsigned texture;
+        Vec2 texel;
+        std::vector<Quad> quads;
+    };
+
     /// Starts on the current context, or on a hidden one. Null, with a log line, when there is no way to draw.
     static Gpu* get();
     explicit Gpu(unsigned program);
@@ -48,6 +56,8 @@ public:
     /// Of the last frame.
     int drawCalls() const { return drawCalls_; }
     std::size_t textureBytes() const { return store_.bytesHeld(); }
+    /// For measuring: the draw calls that `draw` makes.
+    std::vector<Batch> record(const std::function<void()>& draw);
 
 private:
     unsigned program_;
@@ -55,8 +65,8 @@ private:
     unsigned indexBuffer_ = 0;
     TextureStore store_;
     Ref<Texture> white_;
-    std::vector<Quad> quads_;
-    unsigned texture_ = 0;
+    Batch batch_{};
+    std::vector<Batch>* recording_ = nullptr;
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0;
 };

@@ -6,6 +6,8 @@
 #include "platform/Platform.h"
 #include "platform/SettingsKeys.h"
 
+#include <fmt/format.h>
+
 namespace simmer {
 namespace {
 
@@ -24,8 +26,8 @@ Ref<GameCenterLoginView> GameCenterLoginView::create()
 }
 
 GameCenterLoginView::GameCenterLoginView()
-    : LoginView(serviceName() + " Login",
-                {"* Play with your " + serviceName() + " friends!", "* 10 Gems for loggin in!",
+    : LoginView(fmt::format("{} Login", serviceName()),
+                {fmt::format("* Play with your {} friends!", serviceName()), "* 10 Gems for loggin in!",
                  "* Unlock Leaderboards!", "* Unlock more Achievements!"},
                 AccountService::PlayServices)
 {
