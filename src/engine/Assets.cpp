@@ -52,6 +52,11 @@ bool exists(const std::string& name)
     return !resolve(name).empty();
 }
 
+bool isPackaged(const std::string& path)
+{
+    return path.starts_with((places().packageRoot / "").string());
+}
+
 std::optional<Bytes> read(const std::string& name)
 {
     return readFile(resolve(name));

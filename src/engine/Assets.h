@@ -17,6 +17,8 @@ const std::vector<std::string>& searchPaths();
 /// The full path of the first match, or empty. An absolute name is only checked. Misses are not remembered.
 std::string resolve(const std::string& name);
 bool exists(const std::string& name);
+/// Whether a resolved path lies in the package, which does not change while the game runs.
+bool isPackaged(const std::string& path);
 std::optional<Bytes> read(const std::string& name);
 
 /// Where the game keeps its own files.

@@ -43,10 +43,10 @@ Ref<Texture> Texture::create(Image image)
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * Image::kChannels)
         return nullptr;
-    return make<Texture>(std::move(image), Bytes());
+    return make<Texture>(std::move(image), File());
 }
 
-Texture::Texture(Image image, Bytes file)
+Texture::Texture(Image image, File file)
     : width_(image.width), height_(image.height), file_(std::move(file)), image_(std::move(image))
 {
     if (!file_.empty())
@@ -67,8 +67,10 @@ Image Texture::toImage() const
 {
     if (!image_.pixels.empty())
         return image_;
-    auto image = Image::decode(file_);
-    return image ? std::move(*image) : Image::filled(width_, height_, {kBlack, 0});
+    auto image =
+        file_.path.empty() ? Image::decode(file_.bytes) : Image::decode(readFile(file_.path).value_or(Bytes()));
+    return image && image->width == width_ && image->height == height_ ? std::move(*image)
+                                                                       : Image::filled(width_, height_, {kBlack, 0});
 }
 
 Image Texture::takeImage()

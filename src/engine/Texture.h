@@ -18,9 +18,16 @@ class Texture : public Counted {
 public:
     /// Null for an image without pixels.
     static Ref<Texture> create(Image image);
-    /// With the bytes of the `file` that it came from, the image is let go once drawn or idle and decoded again on
-    /// demand.
-    Texture(Image image, Bytes file);
+    /// Where a picture's file can be had again: a packaged one by its path, and any other, which may change or go, as
+    /// bytes.
+    struct File {
+        bool empty() const { return path.empty() && bytes.empty(); }
+
+        std::string path;
+        Bytes bytes;
+    };
+    /// With the `file` that it came from, the image is let go once drawn or idle and decoded again on demand.
+    Texture(Image image, File file);
 
     Size pixelSize() const;
     /// In design units.
@@ -46,7 +53,7 @@ private:
     int width_;
     int height_;
     bool isSheet_ = false;
-    Bytes file_;
+    File file_;
     Image image_;
     mutable Bytes alpha_;
     std::vector<std::pair<Rect, Ref<Texture>>> greyedParts_;

@@ -53,8 +53,11 @@ Ref<Texture> cached(const std::string& path)
 
 Ref<Texture> admit(const std::string& name, const std::string& path, Decoded decoded)
 {
-    if (decoded.image)
-        return cache().files[path] = make<Texture>(std::move(*decoded.image), std::move(decoded.file));
+    if (decoded.image) {
+        auto file =
+            assets::isPackaged(path) ? Texture::File{.path = path} : Texture::File{.bytes = std::move(decoded.file)};
+        return cache().files[path] = make<Texture>(std::move(*decoded.image), std::move(file));
+    }
     logLine("Picture \"{}\" is {}", name, path.empty() ? "missing" : "damaged or too large");
     assets::noteMissing(name);
     return nullptr;

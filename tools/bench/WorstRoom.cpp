@@ -15,7 +15,8 @@ constexpr int kFirstHallRow = 3;
 constexpr int kFirstCounterColumn = 5;
 constexpr int kFirstApplianceColumn = 11;
 constexpr std::uint32_t kEndlessPlates = 1'000'000;
-constexpr std::array kAppliances{ObjectClass::Appliance1, ObjectClass::Appliance2, ObjectClass::Appliance3, ObjectClass::Appliance4, ObjectClass::Appliance5, ObjectClass::Appliance6};
+constexpr std::array kAppliances{ObjectClass::Appliance1, ObjectClass::Appliance2, ObjectClass::Appliance3,
+                                 ObjectClass::Appliance4, ObjectClass::Appliance5, ObjectClass::Appliance6};
 
 WorldController& world()
 {
@@ -67,7 +68,7 @@ void furnishKitchen()
     }
 
     const auto dishes = DishesDB::sharedDB().getDishes(false);
-    for (std::size_t next = 0; Counter* counter : world().getAllCounters())
+    for (std::size_t next = 0; Counter * counter : world().getAllCounters())
         counter->store(dishes[next++ % dishes.size()], kEndlessPlates);
     for (Appliance* appliance : world().getAllAppliances())
         if (const auto menu = DishesDB::sharedDB().dishesForAppliance(appliance->getApplianceClass()); !menu.empty())

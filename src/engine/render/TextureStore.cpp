@@ -13,9 +13,11 @@ namespace {
 /// gap, which would show as seams between tiles.
 constexpr int kBorder = 1;
 /// In design units: room for two atlases side by side.
-constexpr int kPageWidth = 2048 + 4 * kBorder;
+constexpr int kNarrowestPage = 2048 + 4 * kBorder;
+/// How many widths are tried, from that up to twice that.
+constexpr int kPageWidths = 8;
 /// Rows left free on a new page.
-constexpr int kSpareRows = 256;
+constexpr int kSpareRows = 128;
 /// In square design units. Larger pictures, such as a dialog's background, are few and come and go.
 constexpr float kLargestSharedArea = 200 * 200;
 /// In square design units. An opaque picture beyond this is a backdrop, and the greater part of all the memory in use.
@@ -111,8 +113,8 @@ std::uint64_t staleBefore()
 
 TextureStore::TextureStore()
     : largestSide_(largestTextureSide()),
-      pageWidth_(std::min(kPageWidth * static_cast<int>(std::ceil(Stage::get().contentScale())), largestSide_)),
-      tallestPage_(std::min(pageWidth_ * 3 / 2, largestSide_)), skyline_(pageWidth_)
+      narrowestPage_(std::min(kNarrowestPage * static_cast<int>(std::ceil(Stage::get().contentScale())), largestSide_)),
+      tallestPage_(std::min(narrowestPage_ * 3 / 2, largestSide_)), pageWidth_(narrowestPage_), skyline_(pageWidth_)
 {}
 
 void TextureStore::upload(Texture& texture)
@@ -146,7 +148,7 @@ bool TextureStore::suitsPage(const Texture& texture) const
     const auto [width, height] = texture.pixelSize();
     const Size size = texture.size();
     return (texture.isSheet() || size.width * size.height <= kLargestSharedArea) &&
-           static_cast<int>(std::max(width, height)) + 2 * kBorder <= pageWidth_ / 2;
+           static_cast<int>(std::max(width, height)) + 2 * kBorder <= narrowestPage_ / 2;
 }
 
 std::optional<Skyline::Spot> TextureStore::findRoom(const TextureSlot& slot)
@@ -168,7 +170,7 @@ TextureStore::Slots TextureStore::takeSurvivors()
     for (const auto& slot : onPage_)
         if (!isUnwanted(slot, staleBefore()))
             area += std::int64_t{slot->width} * slot->height;
-    const bool isShort = area > std::int64_t{pageWidth_} * tallestPage_ / 2;
+    const bool isShort = area > std::int64_t{narrowestPage_} * tallestPage_ / 2;
     const std::uint64_t drawnSince = isShort ? previousFrame_ : std::min(staleBefore(), previousFrame_);
 
     Slots survivors;
@@ -181,11 +183,33 @@ TextureStore::Slots TextureStore::takeSurvivors()
     return survivors;
 }
 
+/// A few sheets take most of a page, and how well they fit side by side decides how much of it goes to waste.
+int TextureStore::tightestWidth(const Slots& slots, const TextureSlot& newcomer) const
+{
+    int best = narrowestPage_;
+    std::int64_t leastArea = INT64_MAX;
+    for (int step = 0; step < kPageWidths; ++step) {
+        const int width = std::min(narrowestPage_ + narrowestPage_ * step / kPageWidths, largestSide_);
+        Skyline trial(width);
+        const bool fits =
+            std::ranges::all_of(slots,
+                                [&](const auto& slot) { return reserve(trial, *slot, tallestPage_).has_value(); }) &&
+            reserve(trial, newcomer, tallestPage_);
+        if (const auto area = std::int64_t{width} * (trial.extent() + kSpareRows); fits && area < leastArea) {
+            leastArea = area;
+            best = width;
+        }
+    }
+    return best;
+}
+
 std::optional<Skyline::Spot> TextureStore::repack(const TextureSlot& newcomer)
 {
+    const Slots survivors = takeSurvivors();
+    pageWidth_ = tightestWidth(survivors, newcomer);
     skyline_ = Skyline(pageWidth_);
     std::vector<Skyline::Spot> spots;
-    for (const auto& slot : takeSurvivors()) {
+    for (const auto& slot : survivors) {
         if (const auto spot = reserve(skyline_, *slot, tallestPage_)) {
             onPage_.push_back(slot);
             spots.push_back(*spot);

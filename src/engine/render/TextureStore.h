@@ -43,12 +43,14 @@ private:
     bool suitsPage(const Texture& texture) const;
     std::optional<Skyline::Spot> findRoom(const TextureSlot& slot);
     Slots takeSurvivors();
+    int tightestWidth(const Slots& slots, const TextureSlot& newcomer) const;
     std::optional<Skyline::Spot> repack(const TextureSlot& newcomer);
     void settle(TextureSlot& slot, Skyline::Spot spot) const;
 
     int largestSide_;
-    int pageWidth_;
+    int narrowestPage_;
     int tallestPage_;
+    int pageWidth_;
     int pageHeight_ = 0;
     unsigned page_ = 0;
     Skyline skyline_;
