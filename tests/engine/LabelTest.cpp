@@ -81,7 +81,7 @@ TEST_F(Labels, OutlineAndShadowKeepTheirOwnColour)
 TEST_F(Labels, WithADamagedFontKeepTheirTextAndDrawNothing)
 {
     write("cut.fnt", kFont.substr(0, kFont.find("char id=103")));
-    write("outside.fnt", std::string(kFont) + "char id=98 x=5 y=0 width=2 height=1\n");
+    write("outside.fnt", fmt::format("{}char id=98 x=5 y=0 width=2 height=1\n", kFont));
     write("junk.ttf", kFont);
     for (const char* name : {"cut.fnt", "outside.fnt", "junk.ttf", "none.fnt"}) {
         const auto label = placed(Label::create({name, 12}, "r"));

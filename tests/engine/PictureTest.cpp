@@ -69,6 +69,9 @@ TEST_F(Pictures, MissingOnesGiveNullAndALineWhileProbesStayQuiet)
 
 TEST_F(Pictures, TheCacheSharesPurgesAndOutlivesTheFile)
 {
+    // As downloads and photos are, the files are outside the package.
+    assets::setPackageRoot(folder_ / "package");
+    assets::setSearchPaths({folder_.path()});
     paint("used.png", {"RG"});
     paint("unused.png", {"B"});
     const auto sprite = placed(Sprite::create("used.png"));
@@ -83,6 +86,18 @@ TEST_F(Pictures, TheCacheSharesPurgesAndOutlivesTheFile)
     EXPECT_EQ(textures::load("used.png")->size().width, 3);
     wait(5);
     EXPECT_THAT(drawn(*sprite, {2, 1}), ElementsAre("RG"));
+}
+
+TEST_F(Pictures, PackagedOnesAreReadAgainAndGoClearIfThePackageChanged)
+{
+    paint("kept.png", {"RG"});
+    paint("changed.png", {"RG"});
+    const auto kept = textures::load("kept.png");
+    const auto changed = textures::load("changed.png");
+    paint("changed.png", {"W"});
+    wait(5);
+    EXPECT_EQ(kept->toImage().pixels, sketch({"RG"}).pixels);
+    EXPECT_EQ(changed->toImage().pixels, Bytes(2 * Image::kChannels));
 }
 
 TEST_F(Pictures, AsynchronousLoadsAnswerOnceOnALaterFrame)
