@@ -24,6 +24,7 @@
 #include "engine/Assets.h"
 #include "engine/Snapshot.h"
 #include "model/Player.h"
+#include "protocol/GlobalVariables.h"
 
 #include <fmt/ranges.h>
 
@@ -128,13 +129,17 @@ public:
 
     Failure play(long steps)
     {
+        // A child is online only until the first reload.
+        if (has("troubled"))
+            town_.setLine(Town::Line::Troubled);
         for (long done = 0; done < steps; ++done)
             if (const Failure failure = takeStep())
                 return fmt::format("step {}: {}", done + 1, *failure);
         if (const Failure failure = steps > 0 ? checkWayHome() : std::nullopt)
             return "after the last step: " + *failure;
-        report("done level {}, {} frames, {} spoiled replies, {} ways home", topLevel_, Stage::get().frameCount(),
-               town_.spoiledReplies(), waysHome_);
+        report("done level {}, {} frames, {} spoiled replies, {} ways home, ends {}", topLevel_,
+               Stage::get().frameCount(), town_.spoiledReplies(), waysHome_,
+               GlobalVariables::offlineMode ? "offline" : "online");
         return std::nullopt;
     }
 

@@ -135,8 +135,8 @@ LocalReply Town::spoil(Bytes reply)
         return Silence{};
     if (roll < 46)
         return NoConnection{};
-    // Seldom, since the only way on from there is a new restaurant.
-    if (roll < 47)
+    // The only way on is a new restaurant and the age gate, behind which the monkey may stay offline for good.
+    if (roll < 47 && !makesRich_)
         return seal(ServerMessage(ErrorMessage{ErrorRestaurantNotFound, "Who?"}).pack());
     if (roll < 57)
         return seal(ServerMessage(ErrorMessage{kErrors[below(std::size(kErrors))], "%s went wrong"}).pack());
