@@ -60,7 +60,7 @@ TEST_F(Achievements, ACountingAchievementNeverCompletes)
 
 TEST_F(Achievements, OnlyMalformedEntriesAreLost)
 {
-    const std::string longEntries = std::string(300, 'a') + ":1|b:2|";
+    const std::string longEntries = std::string(300, 'a').append(":1|b:2|");
     const std::pair<std::string, std::string> cases[] = {{"b:-1|a:3", "a:3|b:-1|"},
                                                          {"a:3|bare||x:1:2|y:|", "a:3|"},
                                                          {"a:+4x|b:z|c:1:|", "a:4|b:0|c:1|"},

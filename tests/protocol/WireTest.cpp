@@ -100,7 +100,7 @@ TEST(Digests, MatchThePublishedValues)
     digest.update(million);
     EXPECT_EQ(digest.final(), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
 
-    digest.update(std::string(build::kIdSalt) + "1234");
+    digest.update(fmt::format("{}1234", build::kIdSalt));
     EXPECT_EQ(hashAccountID("1234"), digest.final());
 }
 

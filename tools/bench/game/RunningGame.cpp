@@ -23,6 +23,7 @@ namespace simmer::bench {
 namespace {
 
 constexpr Size kSurface{kWindowWidth, kWindowHeight};
+constexpr int kFramesShown = 2;
 constexpr int kAge = 30;
 constexpr int kMostLoadingFrames = 1200;
 /// Long enough for the first customers to have left again.
@@ -122,8 +123,11 @@ void RunningGame::pass(double seconds, float stepSeconds)
         step(stepSeconds);
         closeDialogs();
     }
-    draw();
-    present();
+    // The graphics driver holds on to a replaced texture page until the next frame.
+    for (int frame = 0; frame < kFramesShown; ++frame) {
+        draw();
+        present();
+    }
 }
 
 void RunningGame::fillRoom()
