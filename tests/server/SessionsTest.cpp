@@ -121,6 +121,19 @@ TEST_F(Sessions, APlayerIsHiddenUntilKnownNotToBeAChild)
     const InviteNeighborMessage search{InviteNeighborType::ByChefID, child.header.chefID};
     EXPECT_EQ(packed(ann.send(search)), packed(InviteNeighborResultMessage{InviteNeighborResultType::NoSuchPlayer, 0}));
     EXPECT_EQ(ann.ask<PostWallResultMessage>(PostWallMessage{child.id, "hi"}).result, kFailed);
+
+    // Only the player and the neighbours see the restaurant of one who is hidden, say after playing with strangers.
+    const Client neighbor = newPlayer(), hider = newPlayer();
+    befriend(neighbor, hider);
+    hider.setVisible(false);
+    const auto visit = [](const Client& visitor, const Client& visited) {
+        return visitor.send(GetPlayerMessage{visited.id}).getMessageID();
+    };
+    EXPECT_EQ(visit(ann, child), ErrorMessage::kID);
+    EXPECT_EQ(visit(ann, hider), ErrorMessage::kID);
+    EXPECT_EQ(visit(child, child), PlayerMessage::kID);
+    EXPECT_EQ(visit(neighbor, hider), PlayerMessage::kID);
+    EXPECT_EQ(visit(hider, ann), PlayerMessage::kID);
 }
 
 TEST_F(Sessions, TheCatalogueGivesWhatChangedSinceATime)
@@ -159,7 +172,7 @@ TEST_F(Sessions, TheDailyGoalComesOncePerPlayerAndDay)
     EXPECT_EQ(packed(ann.send(GetDailyDish{})), goal);
     EXPECT_EQ(packed(ann.send(GetDailyDish{})), packed(GoalsMessage{}));
     EXPECT_EQ(packed(newPlayer().send(GetDailyDish{})), goal);
-    deviceClock::advance(kDay / 2);
+    deviceClock::advance(kDay / 2.0);
     EXPECT_EQ(packed(ann.send(GetDailyDish{})), goal);
 }
 

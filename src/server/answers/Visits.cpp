@@ -33,9 +33,15 @@ void markDelivered(const Request& request, const std::vector<TipsNotificationMes
 
 } // namespace
 
+// A hidden player, a child above all, is shown to no stranger: one who comes by way of a tip or a post is told what
+// one who guesses an id is told.
 ServerMessage answer(const Request& request, const GetPlayerMessage& message)
 {
-    auto record = recordOf(request.database, message.playerID);
+    const PlayerID visited = message.playerID;
+    const auto facts = findPlayer(request.database, visited);
+    const bool shown = facts && (facts->visible || visited == request.player ||
+                                 areNeighbors(request.database, request.player, visited));
+    auto record = shown ? recordOf(request.database, visited) : std::nullopt;
     return record ? PlayerMessage{std::move(*record)} : refusal("There is no such player");
 }
 
