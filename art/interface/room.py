@@ -55,11 +55,12 @@ picture("BuildingBlocks/CookingProgressBarBackground", 68, 18, track)
 picture("BuildingBlocks/CookingProgressBarFill", 60, 10, bar)
 
 
-@picture("BuildingBlocks/InfoPopupBackground", 100, 56)
+# Wide enough for "Tap again to" in both art sets, whose fonts round their widths apart.
+@picture("BuildingBlocks/InfoPopupBackground", 104, 56)
 def _(c):
     with c.layer(outline=ORANGE.dark, width=1.5):
-        c.rrect(2, 8, 96, 40, 12, WHITE)
-        c.poly([(42, 47), (50, 54), (58, 47)], WHITE)
+        c.rrect(2, 8, 100, 40, 12, WHITE)
+        c.poly([(44, 47), (52, 54), (60, 47)], WHITE)
 
 
 @picture("BuildingBlocks/ActionIconBackground", 54, 62)

@@ -142,6 +142,27 @@ TEST_F(Objects, AnArmedPieceShowsAHintThatCanBeTapped)
     EXPECT_FALSE(piece->containsPoint(below, true));
 }
 
+TEST_F(Objects, TheHintKeepsToItsTwoLinesInBothArtSets)
+{
+    for (const Size screen : {Size{1024, 768}, Size{2048, 1536}}) {
+        SCOPED_TRACE(screen.width);
+        usePackagedArt(screen);
+        const auto piece = LocationObjectsFactory::sharedFactory().objectFromDescriptor(&descriptor(kChair));
+        piece->setDesignMode(true);
+        piece->setSelected(true);
+        street->addChild(piece);
+        piece->setReadyToBuy(true);
+
+        const OverlayAnchor* overlay = piece->findOverlay("hint");
+        ASSERT_TRUE(overlay && !overlay->children().empty());
+        const Node& bubble = *overlay->children().front();
+        const auto* hint = bubble.children().empty() ? nullptr : dynamic_cast<const Label*>(bubble.children()[0].get());
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->text(), "Tap again to\nBUY");
+        EXPECT_EQ(hint->height(), 2 * hint->lineHeight());
+    }
+}
+
 TEST_F(Objects, SellPricesRoundInSinglePrecision)
 {
     const LocationObject& radio = put(kRadio, 0, 0);

@@ -200,6 +200,33 @@ TEST_F(World, CustomersPerMinuteFollowSizeAndHappiness)
     EXPECT_EQ(world().getMaxVisitorsForRestaurant(), 1);
 }
 
+TEST_F(World, AServedDishJoinsItsOwnPlatesElseTheCommonestDishIsGatheredToFreeACounter)
+{
+    const DishHandle pizza = DishesDB::sharedDB().findDescriptor(kPizza);
+    EXPECT_FALSE(world().hasAvailableCounter(pizza));
+    EXPECT_EQ(world().getAvailableCounter(pizza), nullptr);
+
+    Counter& empty = put<Counter>(kCounter, 0, 0);
+    Counter* counters[4];
+    const std::pair<DishHandle, std::uint32_t> held[] = {{eggs, 1}, {stew, 2}, {eggs, 3}, {stew, 4}};
+    for (int i = 0; i < 4; ++i) {
+        counters[i] = &put<Counter>(kCounter, i + 1, 0);
+        counters[i]->store(held[i].first, held[i].second);
+    }
+    const auto amounts = [&] {
+        return std::vector{empty.getStoredAmount(), counters[0]->getStoredAmount(), counters[1]->getStoredAmount(),
+                           counters[2]->getStoredAmount(), counters[3]->getStoredAmount()};
+    };
+
+    EXPECT_EQ(world().getAvailableCounter(stew), counters[1]);
+    EXPECT_EQ(amounts(), (std::vector<std::uint32_t>{0, 1, 2, 3, 4}));
+    // Though a counter is free already, the plates of the first of the two commonest dishes are put together.
+    EXPECT_TRUE(world().hasAvailableCounter(pizza));
+    EXPECT_EQ(world().getAvailableCounter(pizza), &empty);
+    EXPECT_EQ(amounts(), (std::vector<std::uint32_t>{0, 4, 2, 0, 4}));
+    EXPECT_EQ(counters[2]->getStoredDish(), nullptr);
+}
+
 TEST_F(World, ATableCountsWhenAChairThatFacesItCanBeReached)
 {
     put(kDoor, -1, 7);

@@ -92,7 +92,7 @@ class WorldScreens : public WorldPresenter {
 
     void showCookbook(Appliance& appliance) override
     {
-        present(CookbookView::create(&appliance, nullptr, false), &appliance);
+        present(CookbookView::create(&appliance, nullptr, true), &appliance);
     }
 
     void showNeighbors(Node& over) override { present(NeighborsView::create(), &over); }
