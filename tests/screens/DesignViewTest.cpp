@@ -227,6 +227,33 @@ TEST_F(DesignViewTest, TheStripSnapsToAnItemOnceTheFingerHasLeft)
     EXPECT_EQ(strip.contentPosition().x, 0);
 }
 
+TEST_F(DesignViewTest, AStoredOffersCountdownKeepsClearOfTheStoredBadge)
+{
+    emptyTheShop();
+    addRow(9001, "Hours", ObjectClass::Table).setExpirationDate(kStartTime + 3662);
+    addRow(9002, "Days", ObjectClass::Table).setExpirationDate(kStartTime + 3 * 86400);
+    player().storeItem(9001);
+    player().storeItem(9002);
+    openTab(DesignTab::Tables);
+    wait(1);
+    saveScreenshot("BuildStoredOffers");
+
+    for (DesignViewItem* item : shownNodes<DesignViewItem>()) {
+        SCOPED_TRACE(item->getItem()->getName());
+        std::optional<Rect> countdown;
+        std::optional<Rect> badge;
+        forEachDescendant(item, [&](Node& node) {
+            if (node.parent() == item && drive::textOf(node).find_first_of(":d") != std::string::npos)
+                countdown = node.boundingBox();
+            if (drive::pictureOf(node).find("StoredAmount") != std::string::npos)
+                badge = node.boundingBox();
+        });
+        ASSERT_TRUE(countdown && badge);
+        EXPECT_GE(countdown->x, 0);
+        EXPECT_LE(countdown->right(), badge->x);
+    }
+}
+
 TEST_F(DesignViewTest, TheTipComesOnce)
 {
     Settings::get().setBool(settingsKey::kBuildModeTip, true);

@@ -91,6 +91,8 @@ TEST_F(HeadsUp, ThePanelFollowsThePlayer)
 TEST_F(HeadsUp, TheNameFollowsTheAgeGate)
 {
     setAge(9);
+    startScene();
+    EXPECT_TRUE(find("Restaurant Name")) << "a child who has named nothing yet";
     Settings::get().setString(settingsKey::kRestaurantName, "Tiny Diner");
     step();
     EXPECT_TRUE(find("Tiny Diner"));

@@ -31,6 +31,9 @@ constexpr float kPriceSlack = 5;
 constexpr TextStyle kCountdownStyle = font::kQlassik.colored({255, 0, 0});
 constexpr float kCountdownY = 35;
 constexpr int kCountdownZ = 2;
+/// Beside a stored badge the countdown keeps to the room on the badge's left, and shrinks to fit it.
+constexpr float kCountdownMargin = 2;
+constexpr float kCountdownHeight = 20;
 
 constexpr float kSkinY = 56;
 constexpr float kSkinSide = 56;
@@ -101,7 +104,11 @@ void DesignViewItem::addPrice()
     price->setX(icon->boundingBox().right() + kPriceGap);
 
     if (item_->getExpirationDate() != 0) {
-        countdown_ = addText(this, "", kCountdownStyle, {width() / 2, kCountdownY});
+        const bool besideBadge = storedAmount() > 0;
+        const Size room{kBadgePosition.x - 2 * kCountdownMargin, kCountdownHeight};
+        countdown_ = besideBadge ? addText(this, "", kCountdownStyle.centered().fitted(room),
+                                           {kCountdownMargin + room.width / 2, kCountdownY})
+                                 : addText(this, "", kCountdownStyle, {width() / 2, kCountdownY});
         countdown_->setZ(kCountdownZ);
         // It lies across the picture.
         countdown_->setOutline({kWhite}, 1.5f);

@@ -91,7 +91,7 @@ MainScreenInterface& MainScreenInterface::getInstance()
 }
 
 MainScreenInterface::MainScreenInterface()
-    : HeadsUpDisplay(make<UserPanel>("Interface/Main/MainScreenUserPanel.png", kHappinessPosition),
+    : HeadsUpDisplay(make<UserPanel>("Interface/Main/MainScreenUserPanel.png", kHappinessPosition, "Restaurant Name"),
                      "Interface/Main/MainScreenWallButton.png", Click::Silent),
       arrows_([this] { tellDelegate(&MainScreenInterfaceDelegate::expandButtonPressed); })
 {

@@ -39,11 +39,11 @@ float progressToNextLevel(const Player& player)
 
 } // namespace
 
-UserPanel::UserPanel(const Picture& picture, Vec2 happinessPosition)
+UserPanel::UserPanel(const Picture& picture, Vec2 happinessPosition, const std::string& unnamed)
 {
     setPicture(picture);
     Node::setAnchor(anchor::kTopLeft);
-    name_ = addText(this, "", kNameStyle, kNamePosition);
+    name_ = addText(this, unnamed, kNameStyle, kNamePosition);
     level_ = addText(this, "0", kLevelStyle, kLevelPosition);
     happiness_ = addText(this, "", kCounterStyle, happinessPosition);
 

@@ -14,7 +14,8 @@ class UserPanel : public Sprite {
 public:
     static constexpr TextStyle kCounterStyle = font::kGrotesk24.sized(22);
 
-    UserPanel(const Picture& picture, Vec2 happinessPosition);
+    /// `unnamed` stands in the name's place until a name is shown.
+    UserPanel(const Picture& picture, Vec2 happinessPosition, const std::string& unnamed = {});
 
     /// A number that starts at `position` and gets smaller when it would be wider than `width`.
     Ref<Label> addCounter(Vec2 position, float width);
