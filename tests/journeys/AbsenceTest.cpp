@@ -1,6 +1,7 @@
 #include "engine/Audio.h"
 #include "engine/Settings.h"
 #include "model/Player.h"
+#include "platform/AchievementsHelper.h"
 #include "platform/Platform.h"
 #include "platform/SettingsKeys.h"
 #include "protocol/messages/PlayerMessages.h"
@@ -25,6 +26,14 @@ protected:
 
     static bool isMusicHeard() { return audio::state().music == "Background.mp3" && !audio::state().musicPaused; }
 
+    /// An achievement that the player left the game to earn, for the return to report.
+    static void earnWhileAway() { Settings::get().setString(settingsKey::kReportAchievement, kTweetAchievement); }
+    static std::string waitingAchievement() { return Settings::get().getString(settingsKey::kReportAchievement); }
+    static int tweetProgress()
+    {
+        return AchievementsHelper::sharedInstance().progressForAchievement(kTweetAchievement);
+    }
+
     Weak<Scene> before;
 };
 
@@ -36,6 +45,8 @@ TEST_F(Absence, After29SecondsPlayGoesOn)
         stove.performAction();
         wait(1.5);
     }
+    earnWhileAway();
+    const int progress = tweetProgress();
     ASSERT_TRUE(play("background"));
     EXPECT_FALSE(isMusicHeard());
     const auto notices = hostCalls("scheduleNotification");
@@ -43,15 +54,20 @@ TEST_F(Absence, After29SecondsPlayGoesOn)
     EXPECT_THAT(notices.front(), HasSubstr("dish is ready to be served!"));
     EXPECT_THAT(notices.back(), HasSubstr("Customers are hungry!"));
 
-    ASSERT_TRUE(play("skip 29\n foreground\n wait 1"));
+    ASSERT_TRUE(play("skip 29\n foreground"));
+    EXPECT_EQ(Settings::get().getInt(settingsKey::kLastLaunchDate), static_cast<int>(Platform::unixTime()));
+    ASSERT_TRUE(play("wait 1"));
     EXPECT_EQ(Stage::get().runningScene(), before.get());
     EXPECT_THAT(hostCalls("clearNotification"), SizeIs(1));
     EXPECT_TRUE(isMusicHeard());
+    EXPECT_EQ(waitingAchievement(), "");
+    EXPECT_NE(tweetProgress(), progress);
 }
 
 TEST_F(Absence, After30SecondsTheGameReloadsAndLosesNothing)
 {
     Player::getCurrentPlayer()->setCoins(4321);
+    earnWhileAway();
     ASSERT_TRUE(play("background\n skip 30\n foreground\n expect scene UpdateScene\n until GameScene\n"
                      "expect coins 4321"));
     EXPECT_FALSE(before);
@@ -59,13 +75,17 @@ TEST_F(Absence, After30SecondsTheGameReloadsAndLosesNothing)
     EXPECT_THAT(hostCalls("scheduleNotification"), SizeIs(5));
     EXPECT_THAT(hostCalls("clearNotification"), SizeIs(1));
     EXPECT_TRUE(isMusicHeard());
+    EXPECT_EQ(waitingAchievement(), kTweetAchievement);
+    EXPECT_EQ(Settings::get().getInt(settingsKey::kLastLaunchDate), 0);
 }
 
 TEST_F(Absence, AnOutsideScreenMayTakeAsLongAsItLikes)
 {
     Platform::disableGameUpdate();
+    earnWhileAway();
     ASSERT_TRUE(play("background\n skip 3000\n foreground\n wait 1"));
     EXPECT_EQ(Stage::get().runningScene(), before.get());
+    EXPECT_EQ(waitingAchievement(), kTweetAchievement);
 }
 
 TEST_F(Absence, LeavingAgainAtAnyFrameOfTheReloadLosesNothing)

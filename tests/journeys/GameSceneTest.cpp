@@ -1,6 +1,10 @@
 #include "RestaurantJourney.h"
+#include "app/Calendar.h"
 #include "engine/Events.h"
+#include "engine/Settings.h"
 #include "model/ModelPresenter.h"
+#include "platform/GameCenter.h"
+#include "platform/SettingsKeys.h"
 #include "protocol/messages/StatisticsMessages.h"
 #include "simulation/customers/CharactersController.h"
 #include "ui/dialogs/DialogView.h"
@@ -82,6 +86,48 @@ TEST_F(Playing, APhotoHidesTheDisplayAndTakesNoTaps)
     ASSERT_TRUE(play("tap TakePhotoTakeButton \n until SharePhotoView"));
     EXPECT_NE(find("MainScreenUserPanel"), nullptr);
 }
+
+struct LaunchDay {
+    int installedDaysAgo;
+    int age;
+    bool reportsDayOne;
+    bool signsIn;
+};
+
+void PrintTo(const LaunchDay& day, std::ostream* out)
+{
+    *out << day.installedDaysAgo << " days after the installation, at " << day.age;
+}
+
+class Launching : public RestaurantJourney, public testing::WithParamInterface<LaunchDay> {
+protected:
+    bool reported(const std::string& event) const
+    {
+        for (const ConsolidatedAnalyticsMessage& batch : sent<ConsolidatedAnalyticsMessage>())
+            for (const ServerMessage& message : batch.messages)
+                if (const auto* reported = message.as<StatisticsEvent>(); reported && reported->text == event)
+                    return true;
+        return false;
+    }
+};
+
+TEST_P(Launching, ReportsTheDayAfterTheInstallationAndSignsAnAdultIn)
+{
+    const LaunchDay day = GetParam();
+    setup.game.socialUser = "ada";
+    beforeLaunch = [day] {
+        Settings::get().setInt(settingsKey::kInstallationDate, calendar::today() - day.installedDaysAgo);
+        Settings::get().setBool(settingsKey::kGameCenterAutoLogin, true);
+    };
+    skipIntroduction(day.age);
+    ASSERT_TRUE(play("until GameScene \n wait 1"));
+    EXPECT_EQ(reported("Day 1"), day.reportsDayOne);
+    EXPECT_EQ(GameCenter::isLoggedIn(), day.signsIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnDay, Launching,
+                         testing::Values(LaunchDay{0, 30, false, true}, LaunchDay{1, 30, true, true},
+                                         LaunchDay{2, 30, false, true}, LaunchDay{1, 12, true, false}));
 
 } // namespace
 } // namespace simmer::test

@@ -293,7 +293,7 @@ class Game(WindowTest):
         older, go_on, next_step, stove = (387, 411), (512, 550), (747, 452), (634, 262)
         log = self.enterContext(open(self.folder / "log", "w"))
         game = self.spawn([self.program, "--window", "1024x768"], cwd="/", stdout=log, stderr=log)
-        self.window = self.xdotool("search --sync --onlyvisible --name Simmer").split()[0]
+        self.window = self.xdotool("search --sync --onlyvisible --name ^SimmerStreet$").split()[0]
         self.click_until(lambda: self.setting("PlayerAge") > 0, older, go_on)
         self.click_until(lambda: self.setting("TutorialStep") == 5, next_step, stove)
         game.terminate()

@@ -18,7 +18,7 @@ int playInWindow(int argc, char** argv, const ApplicationFactory& makeApplicatio
     const auto session = Session::open(options, error);
     if (!session)
         return failToStart(error);
-    const auto window = Window::open({"Simmer Street", options.windowSize, options.fullscreen}, error);
+    const auto window = Window::open({"SimmerStreet", options.windowSize, options.fullscreen}, error);
     if (!window)
         return failToStart(error);
     if (!session->launch(makeApplication))
