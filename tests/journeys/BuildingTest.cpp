@@ -69,6 +69,16 @@ TEST_F(Building, StrayFingersDoNotSpoilLaterTouches)
     EXPECT_EQ(selected(), world().getObjectAtTile(2, 0));
 }
 
+TEST_F(Building, TheDisplaysButtonsMakeWayForTheCatalogue)
+{
+    ASSERT_TRUE(play("tap MainScreenDesignButton \n until DesignView \n wait 1"));
+    EXPECT_FALSE(play("expect buttons MainScreenMenuButton"));
+    EXPECT_FALSE(play("expect buttons MainScreenGoalsButton"));
+    // The catalogue's own button, in the place of the display's, closes it.
+    ASSERT_TRUE(play("tap MainScreenDesignButton \n wait 2 \n expect dialogs []"));
+    EXPECT_TRUE(play("expect buttons MainScreenMenuButton \n expect buttons MainScreenGoalsButton"));
+}
+
 TEST_F(Building, ASelectedObjectIsDraggedToFreePlacesOnly)
 {
     LocationObject* stove = world().getObjectAtTile(2, 0);

@@ -35,7 +35,7 @@ void GameScene::showDesignView(DesignTab tab, std::uint32_t objectId, bool full)
     hand_.dropSelection();
     CharactersController::sharedController().setDesignMode(true);
     CharactersController::sharedController().clear();
-    display().hideButtons(false);
+    display().hideButtons(true);
     const Ref<DesignView> catalogue = DesignView::getInstance(this, tab);
 
     if (objectId != 0) {
