@@ -47,6 +47,18 @@ TEST_F(Visiting, ShowsTheHostAndLeadsHome)
     wait(0.4);
     saveScreenshot("VisitingMenu");
     EXPECT_THAT(liveAmong({"Trophies", "Collectibles", "Settings", "Help"}), ElementsAre("Settings", "Help"));
+    tap(Vec2{600, 300});
+
+    setAge(12);
+    tap("SocialButton");
+    wait(0.4);
+    EXPECT_THAT(liveAmong({"Community", "Friends", "Invite", "Gifts"}), ElementsAre("Community", "Friends"));
+    tap(Vec2{600, 300});
+    setAge(13);
+    tap("SocialButton");
+    wait(0.4);
+    saveScreenshot("VisitingSocial");
+    EXPECT_THAT(liveAmong({"Community", "Friends", "Invite", "Gifts"}), ElementsAre("Community", "Friends", "Invite"));
 }
 
 TEST_F(Visiting, OffersDependOnFriendshipAndAge)
