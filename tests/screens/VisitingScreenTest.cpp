@@ -110,6 +110,25 @@ TEST_F(Visiting, APhotoHidesEverythingAndEndsTheOfferToInvite)
     EXPECT_THAT(liveAmong({"Home", "GiveLike", "FriendButton"}), ElementsAre("Home", "GiveLike"));
 }
 
+TEST_F(Visiting, ANoticeSlidesInWhereItCoversNoButtonAndLeaves)
+{
+    arrive(FriendStatus::Neighbor).setCanSendGift(true);
+    const auto notice = Sprite::create("Interface/Shared/CollectibleItemReceived.png");
+    notice->setAnchor({1, 1});
+    game().away->showNotification(notice);
+    wait(1);
+    saveScreenshot("VisitingNotice");
+    const Rect box = notice->boundingBox();
+    const Vec2 low = game().away->toWorld(box.origin());
+    const Vec2 high = game().away->toWorld({box.right(), box.top()});
+    const Rect onScreen{low.x, low.y, high.x - low.x, high.y - low.y};
+    EXPECT_LE(onScreen.right(), scene()->width());
+    for (const auto& [name, location] : liveControls())
+        EXPECT_FALSE(onScreen.contains(location)) << name;
+    wait(3);
+    EXPECT_FALSE(notice->parent());
+}
+
 TEST_F(Visiting, StarsAndTipsAreReportedTogetherThreeSecondsAfterTheLast)
 {
     Player& owner = arrive(FriendStatus::Stranger, 3);
