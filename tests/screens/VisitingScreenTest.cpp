@@ -47,6 +47,18 @@ TEST_F(Visiting, ShowsTheHostAndLeadsHome)
     wait(0.4);
     saveScreenshot("VisitingMenu");
     EXPECT_THAT(liveAmong({"Trophies", "Collectibles", "Settings", "Help"}), ElementsAre("Settings", "Help"));
+    tap(Vec2{600, 300});
+
+    setAge(12);
+    tap("SocialButton");
+    wait(0.4);
+    EXPECT_THAT(liveAmong({"Community", "Friends", "Invite", "Gifts"}), ElementsAre("Community", "Friends"));
+    tap(Vec2{600, 300});
+    setAge(13);
+    tap("SocialButton");
+    wait(0.4);
+    saveScreenshot("VisitingSocial");
+    EXPECT_THAT(liveAmong({"Community", "Friends", "Invite", "Gifts"}), ElementsAre("Community", "Friends", "Invite"));
 }
 
 TEST_F(Visiting, OffersDependOnFriendshipAndAge)
@@ -96,6 +108,25 @@ TEST_F(Visiting, APhotoHidesEverythingAndEndsTheOfferToInvite)
     game().away->showInterface();
     wait(0.3);
     EXPECT_THAT(liveAmong({"Home", "GiveLike", "FriendButton"}), ElementsAre("Home", "GiveLike"));
+}
+
+TEST_F(Visiting, ANoticeSlidesInWhereItCoversNoButtonAndLeaves)
+{
+    arrive(FriendStatus::Neighbor).setCanSendGift(true);
+    const auto notice = Sprite::create("Interface/Shared/CollectibleItemReceived.png");
+    notice->setAnchor({1, 1});
+    game().away->showNotification(notice);
+    wait(1);
+    saveScreenshot("VisitingNotice");
+    const Rect box = notice->boundingBox();
+    const Vec2 low = game().away->toWorld(box.origin());
+    const Vec2 high = game().away->toWorld({box.right(), box.top()});
+    const Rect onScreen{low.x, low.y, high.x - low.x, high.y - low.y};
+    EXPECT_LE(onScreen.right(), scene()->width());
+    for (const auto& [name, location] : liveControls())
+        EXPECT_FALSE(onScreen.contains(location)) << name;
+    wait(3);
+    EXPECT_FALSE(notice->parent());
 }
 
 TEST_F(Visiting, StarsAndTipsAreReportedTogetherThreeSecondsAfterTheLast)

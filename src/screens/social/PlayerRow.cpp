@@ -7,13 +7,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace simmer {
 namespace {
 
-constexpr float kTextX = 55;
 /// Name and level stand this much nearer the middle than the row's quarter lines.
 constexpr float kLineInset = 3;
 constexpr float kNameHeight = 20;
+/// A long name is made smaller down to this share of its size before the rest of it is cut off.
+constexpr float kSmallestNameScale = 0.75f;
 constexpr TextStyle kNameStyle = font::kQlassik.colored(color::kAmber);
 constexpr TextStyle kPopularityStyle = font::kHaas22.colored({254, 161, 42}).aligned(Align::Right);
 constexpr float kPopularityRoom = 56;
@@ -32,18 +35,20 @@ Ref<Label> addFittedLine(Node* row, const std::string& text, const TextStyle& st
 Ref<Label> addNameAndLevel(Node* row, const PlayerLightInfoMessage& card, float nameWidth)
 {
     auto name = addText(row, Platform::filterEmoji(card.getRestaurantName()), kNameStyle,
-                        {kTextX, 0.75f * row->height() - kLineInset}, anchor::kLeft);
+                        {kRowTextX, 0.75f * row->height() - kLineInset}, anchor::kLeft);
+    const float scale = std::clamp(nameWidth / name->width(), kSmallestNameScale, 1.0f);
+    name->setScale(scale);
     name->setCutAtBox(true);
-    name->setBox({nameWidth, kNameHeight});
+    name->setBox({nameWidth / scale, kNameHeight});
     return addText(row, fmt::format("Level {}", card.getLevel()), kRowText,
-                   {kTextX, 0.25f * row->height() + kLineInset}, anchor::kLeft);
+                   {kRowTextX, 0.25f * row->height() + kLineInset}, anchor::kLeft);
 }
 
-void addPopularity(Node* row, const PlayerLightInfoMessage& card, const Picture& star, Vec2 position, float gap)
+Ref<Label> addPopularity(Node* row, const PlayerLightInfoMessage& card, const Picture& star, Vec2 position, float gap)
 {
     addPicture(row, star, position);
-    addFittedLine(row, std::to_string(card.getPopularity()), kPopularityStyle, kPopularityRoom, position - Vec2{gap, 0},
-                  anchor::kRight);
+    return addFittedLine(row, std::to_string(card.getPopularity()), kPopularityStyle, kPopularityRoom,
+                         position - Vec2{gap, 0}, anchor::kRight);
 }
 
 Ref<Node> addPortrait(Node* row, const PlayerLightInfoMessage& card, Vec2 position, Vec2 pivot, Size size)

@@ -1,5 +1,6 @@
 #include "SocialFixture.h"
 #include "screens/social/community/SocialView.h"
+#include "screens/social/invite/InviteViewItem.h"
 #include "screens/social/neighbors/NeighborsView.h"
 
 namespace simmer::test {
@@ -203,6 +204,51 @@ TEST_F(Community, StaysEmptyWithoutPlayersOrAnswer)
     server.fail<GetCommunityMessage>(3);
     EXPECT_EQ(server.waiting(), 0u);
     EXPECT_FALSE(isLoading());
+}
+
+using PlayerRows = SocialFixture;
+
+/// The first fits at three quarters of its size; the second, as wide as sixteen letters get, does not.
+const std::vector<PlayerLightInfoMessage> kLongNames{{4, "", 99, 0, 2, "Mamma Wilhelmina", 12345},
+                                                     {5, "", 99, 0, 2, "WWWWWWWWWWWWWWWW", 12345}};
+
+void expectNameClearOfCount(Node* row)
+{
+    Label* name = nullptr;
+    Label* count = nullptr;
+    forEachDescendant(row, [&](Node& node) {
+        auto* label = dynamic_cast<Label*>(&node);
+        if (label && label->text() == "12345")
+            count = label;
+        for (const auto& card : kLongNames)
+            if (label && label->text() == card.restaurantName)
+                name = label;
+    });
+    ASSERT_TRUE(name && count);
+    SCOPED_TRACE(name->text());
+    EXPECT_FALSE(name->boundingBox().intersects(count->boundingBox()));
+    if (name->text() == kLongNames[0].restaurantName)
+        EXPECT_LE(makeText(name->text(), font::kQlassik)->width(), name->width()) << "cut";
+}
+
+TEST_F(PlayerRows, ALongNameIsMadeSmallerBeforeItIsCutAndStaysClearOfTheCount)
+{
+    open(SocialView::create());
+    server.answer<GetCommunityMessage>(CommunityMessage{kLongNames});
+    ASSERT_THAT(shownNodes<SocialViewItem>(), testing::SizeIs(2));
+    for (auto* row : shownNodes<SocialViewItem>())
+        expectNameClearOfCount(row);
+    press("CloseButton");
+
+    open(NeighborsView::create());
+    server.answer<GetNeighborsMessage>(NeighborsMessage{
+        2, {{kLongNames[0], kStartTime, kStartTime, true}, {kLongNames[1], 0, kStartTime - 9 * kDay, true}}});
+    ASSERT_THAT(shownNodes<NeighborsViewItem>(), testing::SizeIs(2));
+    for (auto* row : shownNodes<NeighborsViewItem>())
+        expectNameClearOfCount(row);
+
+    for (const auto& card : kLongNames)
+        expectNameClearOfCount(InviteViewItem::create(card, nullptr).get());
 }
 
 } // namespace

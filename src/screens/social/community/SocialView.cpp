@@ -2,6 +2,8 @@
 
 #include "screens/social/PlayerRow.h"
 
+#include <algorithm>
+
 namespace simmer {
 namespace {
 
@@ -14,6 +16,7 @@ constexpr float kRowPitch = 52;
 
 constexpr Vec2 kPortraitPosition{2, 2};
 constexpr float kNameWidth = 220;
+constexpr float kGapBeforeCount = 8;
 constexpr Vec2 kStarPosition{305, 25};
 constexpr float kStarGap = 22;
 constexpr Vec2 kVisitPosition{363, 25};
@@ -31,8 +34,10 @@ SocialViewItem::SocialViewItem(const PlayerLightInfoMessage& card, VisitCallback
 {
     addButton(this, "Interface/SocialScreen/SocialScreenVisitButton.png", kVisitPosition,
               std::bind_front(std::move(onVisit), card.getPlayerID()), Click::AfterAction);
-    addNameAndLevel(this, card, kNameWidth);
-    addPopularity(this, card, "Interface/SocialScreen/SocialScreenPopularityStar.png", kStarPosition, kStarGap);
+    const auto popularity =
+        addPopularity(this, card, "Interface/SocialScreen/SocialScreenPopularityStar.png", kStarPosition, kStarGap);
+    // The name's box reaches past where a long count begins.
+    addNameAndLevel(this, card, std::min(kNameWidth, popularity->boundingBox().x - kGapBeforeCount - kRowTextX));
     addPortrait(this, card, kPortraitPosition);
 }
 

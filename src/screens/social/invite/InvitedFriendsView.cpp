@@ -32,7 +32,7 @@ constexpr Tally kGemsTally{"Pending Gems", 316, 0.9f, 342, 124, 350, 456};
 constexpr float kTallyY = 34;
 constexpr float kTallyTextY = 35;
 constexpr float kTallyHeight = 25;
-constexpr float kGapBeforeCount = 3;
+constexpr float kGapBeforeCount = 6;
 constexpr TextStyle kCaptionStyle = font::kHaas22.sized(14).colored({253, 146, 6});
 constexpr TextStyle kCountStyle = font::kHaas22.sized(18).colored({255, 0, 0});
 

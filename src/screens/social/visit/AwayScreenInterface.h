@@ -30,7 +30,8 @@ private:
     void buildButtons();
 
     void refresh(Player& shown, float dt) override;
-    const Node& noticeNeighbor() const override { return *photoButton_; }
+    /// Lower on the right, a notice would cover the home and gift buttons.
+    const Node& noticeNeighbor() const override { return *menuButton_; }
     void layOutButtons(const Player& shown);
     void updateStars(const Player& shown);
 
