@@ -101,6 +101,31 @@ TEST_F(HeadsUp, TheNameFollowsTheAgeGate)
     EXPECT_TRUE(find("Corner Bistro"));
 }
 
+TEST_F(HeadsUp, TheLongestNameIsWrittenLargeEnoughToRead)
+{
+    const auto nameLabel = [] {
+        for (Label* label : shownNodes<Label>())
+            if (label->text().starts_with("WWW") || label->text().starts_with("Mamma"))
+                return label;
+        return static_cast<Label*>(nullptr);
+    };
+    player().setRestaurantName("Mamma Wilhelmina");
+    step();
+    ASSERT_TRUE(nameLabel());
+    EXPECT_EQ(nameLabel()->text(), "Mamma Wilhelmina") << "broken at its blank only";
+
+    player().setRestaurantName("WWWWWWWWWWWWWWWW");
+    step();
+    saveScreenshot("HeadsUpDisplayLongName");
+    const Label* name = nameLabel();
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->lineCount(), 2);
+    // The last line is centred in the label, so it ends half its written width past the middle.
+    const float written = 2 * (name->endOfText() - name->width() / 2);
+    EXPECT_GE(written, 0.7f * makeText("WWWWWWWW", font::kQlassik.sized(18))->width() - 2);
+    EXPECT_LE(written, name->width());
+}
+
 TEST_F(HeadsUp, ButtonsDependOnAgeAndConnection)
 {
     EXPECT_THAT(liveButtons(), ElementsAre("Menu", "Goals", "Photo", "Social", "Wall", "Design", "Add"));

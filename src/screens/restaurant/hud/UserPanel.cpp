@@ -1,5 +1,6 @@
 #include "screens/restaurant/hud/UserPanel.h"
 
+#include "base/Text.h"
 #include "model/Player.h"
 #include "model/catalogue/LevelsManager.h"
 #include "platform/Platform.h"
@@ -8,11 +9,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace simmer {
 namespace {
 
 constexpr Vec2 kNamePosition{65, 28};
-constexpr TextStyle kNameStyle = font::kQlassik.sized(18).colored({73, 97, 21}).centered().fitted({104, 32});
+constexpr TextStyle kNameFont = font::kQlassik.sized(18);
+constexpr Size kNameBox{104, 32};
+constexpr TextStyle kNameStyle = kNameFont.colored({73, 97, 21}).centered().fitted(kNameBox);
+/// A word that would have to get smaller than this to fit the plate is broken in two.
+constexpr float kSmallestWholeWord = 0.7f;
 constexpr Vec2 kLevelPosition{38, 63};
 constexpr TextStyle kLevelStyle = font::kGrotesk24.sized(20).colored({184, 84, 3});
 constexpr float kCounterHeight = 34;
@@ -35,6 +42,24 @@ float progressToNextLevel(const Player& player)
     const double reached = levels.getExperienceForLevel(player.getLevel());
     const double next = levels.getExperienceForLevel(player.getLevel() + 1);
     return next > reached ? static_cast<float>((player.getExperience() - reached) / (next - reached)) : 0;
+}
+
+/// The label breaks a name at its blanks and shrinks it until it fits. A name whose longest word would shrink out of
+/// reading on its own line goes on two lines broken in the middle, which keeps it about three quarters of its size.
+std::string namePlateText(const std::string& name)
+{
+    float widest = 0;
+    for (std::size_t start = 0; start < name.size();) {
+        const std::size_t end = std::min(name.find(' ', start), name.size());
+        widest = std::max(widest, makeText(name.substr(start, end - start), kNameFont)->width());
+        start = end + 1;
+    }
+    if (widest * kSmallestWholeWord <= kNameBox.width)
+        return name;
+    const std::u32string letters = decodeUtf8(name);
+    const auto middle = static_cast<std::ptrdiff_t>(letters.size() / 2);
+    return encodeUtf8({letters.begin(), letters.begin() + middle}) + "\n" +
+           encodeUtf8({letters.begin() + middle, letters.end()});
 }
 
 } // namespace
@@ -91,7 +116,7 @@ void UserPanel::showIdentity(std::uint32_t playerId, std::uint32_t avatar, const
     }
     if (restaurantName != shownName_) {
         shownName_ = restaurantName;
-        name_->setText(Platform::filterEmoji(restaurantName));
+        name_->setText(namePlateText(Platform::filterEmoji(restaurantName)));
     }
 }
 
