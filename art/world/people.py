@@ -71,11 +71,12 @@ def _(c):
         Figure(c, MAYOR, waving(), line=0.55).draw()
 
 
-@picture("Interface/Shared/Waitress.png", 220, 300)
+# She stands in the corner beside a centred dialog, so her tray must end short of 200.
+@picture("Interface/Shared/Waitress.png", 200, 300)
 def _(c):
     serving = Pose((((2, -15, 31), (3, -22, 35)), waving().arms[1]), mouth="open", nod=-4)
-    c.ground_shadow(84, 18, 66, 15)
-    with c.layer(outline=WHITE, width=3, shadow=3), c.at(84, 22, (-3.7, 3.7)):
+    c.ground_shadow(70, 18, 62, 14)
+    with c.layer(outline=WHITE, width=3, shadow=3), c.at(70, 22, (-3.45, 3.45)):
         figure = Figure(c, WAITRESS, serving, line=0.5)
         figure.draw()
         x, y = figure.point(*serving.arms[0][1])

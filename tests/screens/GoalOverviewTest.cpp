@@ -137,6 +137,24 @@ TEST_F(GoalOverviewTest, EveryPackagedGoalFitsItsBoxes)
     EXPECT_THAT(assets::missing(), IsEmpty());
 }
 
+TEST_F(GoalOverviewTest, TheWaitressKeepsClearOfTheDialogOnEveryScreen)
+{
+    for (const Size screen : {Size{1024, 768}, Size{1280, 720}, Size{2048, 1536}}) {
+        SCOPED_TRACE(screen.width);
+        usePackagedArt(screen);
+        runEmptyScene();
+        const auto view = open(GoalOverviewView::create(GoalsDB::sharedDB().findDescriptor(1), true));
+        ASSERT_TRUE(view);
+        const Node* waitress = find("Waitress");
+        ASSERT_TRUE(waitress);
+        EXPECT_EQ(waitress->toWorld({}), (Vec2{0, 0}));
+        const Node* dialog = find("PopupBackground");
+        ASSERT_TRUE(dialog);
+        EXPECT_LT(waitress->toWorld({waitress->width(), 0}).x, dialog->toWorld({}).x);
+        BaseView::clearTemporaryViews();
+    }
+}
+
 Ref<BaseView> firstGoal(GameTest&)
 {
     return GoalOverviewView::create(GoalsDB::sharedDB().findDescriptor(1), true);
