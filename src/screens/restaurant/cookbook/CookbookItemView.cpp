@@ -25,7 +25,8 @@ constexpr Vec2 kEarningsPosition{25, 106};
 constexpr Vec2 kExperiencePosition{75, 106};
 constexpr float kExperienceMargin = 2;
 constexpr Vec2 kTimePosition{18, 33};
-constexpr Vec2 kPlatesPosition{90, 35};
+/// The middle of the tile's green corner, where a count of three digits keeps clear of its edges.
+constexpr Vec2 kPlatesPosition{89, 37.5f};
 constexpr float kPlatesRotation = -40;
 constexpr Vec2 kPricePosition{27, 16};
 constexpr Vec2 kMasteryPosition{88, 16};
