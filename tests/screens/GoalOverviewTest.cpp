@@ -6,6 +6,8 @@
 #include "support/DialogTable.h"
 #include "ui/GoalRewards.h"
 
+#include <fmt/format.h>
+
 namespace simmer::test {
 namespace {
 
