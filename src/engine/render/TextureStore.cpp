@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace simmer {
 namespace {
 
@@ -23,6 +27,8 @@ constexpr float kLargestSharedArea = 200 * 200;
 /// In square design units. An opaque picture beyond this is a backdrop, and the greater part of all the memory in use.
 constexpr float kBackdropArea = 1400 * 1400;
 constexpr std::uint64_t kStaleFrames = 600;
+/// Once this many decoded bytes have gone to the GPU, the memory freed meanwhile is handed back at the frame's end.
+constexpr std::size_t kReturnAfterBytes = std::size_t{1} << 20;
 
 std::uint64_t now()
 {
@@ -120,6 +126,7 @@ TextureStore::TextureStore()
 void TextureStore::upload(Texture& texture)
 {
     Image image = texture.takeImage();
+    bytesUploaded_ += image.pixels.size();
     premultiply(image.pixels);
     const auto slot = std::make_shared<TextureSlot>(TextureSlot{.width = image.width, .height = image.height});
     texture.slot() = slot;
@@ -248,6 +255,14 @@ void TextureStore::settle(TextureSlot& slot, Skyline::Spot spot) const
 void TextureStore::endFrame()
 {
     previousFrame_ = now();
+    // Pictures are decoded into memory that the allocator keeps once they are on the GPU, scattered between what stays.
+    // After a room or a screen has loaded that comes to megabytes.
+    if (bytesUploaded_ >= kReturnAfterBytes) {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        bytesUploaded_ = 0;
+    }
     std::erase_if(alone_, [](const std::shared_ptr<TextureSlot>& slot) {
         if (!isUnwanted(slot, staleBefore()))
             return false;

@@ -58,6 +58,8 @@ private:
     Slots alone_;
     std::uint64_t previousFrame_ = 0;
     std::uint64_t crowdedUntil_ = 0;
+    /// Since the last time that freed memory was returned.
+    std::size_t bytesUploaded_ = 0;
 };
 
 } // namespace simmer

@@ -10,6 +10,9 @@
 #include "simulation/customers/CharactersController.h"
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+#include <thread>
 
 namespace simmer::bench {
 namespace {
@@ -99,8 +102,11 @@ void save(RunningGame& game)
     constexpr int kSaves = 30;
     constexpr double kUntilProfileSave = 61;
     constexpr double kUntilServerSave = 601;
+    constexpr auto kDriverSettles = std::chrono::milliseconds(50);
     const auto shareOfStepAfter = [&](double seconds) {
         deviceClock::advance(seconds);
+        // The graphics driver's threads go on with the frame last shown for a while; that is not the step's time.
+        std::this_thread::sleep_for(kDriverSettles);
         const std::uint32_t before = player().getLastUpdate();
         const double taken = secondsOf(Clock::Process, [&] { game.step(kFrameSeconds); });
         require(player().getLastUpdate() != before, "the game did not save");
