@@ -67,6 +67,8 @@ void GameOwnWork(benchmark::State& state)
         return;
     atMost("Game: own work, median, in 60 Hz frames", state.counters["share_median"], 1.0 / 8);
     atMost("Game: own work, 99th percentile, in 60 Hz frames", state.counters["share_p99"], 1.0 / 4);
+    shown("Game: with the software renderer's draw calls, median", state.counters["with_draw_calls_median"]);
+    shown("Game: with the software renderer's draw calls, 99th percentile", state.counters["with_draw_calls_p99"]);
 }
 
 void GameWholeFrame(benchmark::State& state)

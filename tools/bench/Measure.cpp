@@ -21,11 +21,16 @@ std::string line(std::string_view what, std::string_view figure, std::string_vie
     return fmt::format("| {:<66} | {:>8} | {:<9} | {:<6} |\n", what, figure, limit, verdict);
 }
 
-void addRow(const std::string& what, double figure, const std::string& limit, bool holds)
+void addRow(const std::string& what, double figure, const std::string& limit, std::string_view verdict)
 {
     // A benchmark is run again and again until its time is steady, and the last run counts.
     std::erase_if(rows, [&](const Row& row) { return row.what == what; });
-    rows.push_back({what, line(what, fmt::format("{:.3g}", figure), limit, holds ? "ok" : "MISSED")});
+    rows.push_back({what, line(what, fmt::format("{:.3g}", figure), limit, verdict)});
+}
+
+std::string_view verdict(bool holds)
+{
+    return holds ? "ok" : "MISSED";
 }
 
 } // namespace
@@ -50,12 +55,17 @@ double median(const std::vector<double>& values)
 
 void atMost(const std::string& what, double figure, double limit)
 {
-    addRow(what, figure, fmt::format("<= {}", limit), figure <= limit);
+    addRow(what, figure, fmt::format("<= {}", limit), verdict(figure <= limit));
 }
 
 void atLeast(const std::string& what, double figure, double limit)
 {
-    addRow(what, figure, fmt::format(">= {}", limit), figure >= limit);
+    addRow(what, figure, fmt::format(">= {}", limit), verdict(figure >= limit));
+}
+
+void shown(const std::string& what, double figure)
+{
+    addRow(what, figure, "", "");
 }
 
 void fail(benchmark::State& state, const std::string& why)

@@ -34,6 +34,8 @@ double median(const std::vector<double>& values);
 /// Add a row to the table. A missed limit shows there and does not fail the run: it may be the machine's load.
 void atMost(const std::string& what, double figure, double limit);
 void atLeast(const std::string& what, double figure, double limit);
+/// A figure that explains another and has no limit of its own.
+void shown(const std::string& what, double figure);
 /// For a figure that could not be taken; the run fails.
 void fail(benchmark::State& state, const std::string& why);
 

@@ -6,11 +6,20 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <ctime>
+
 namespace simmer {
 namespace {
 
 /// As many as 16-bit indices can reach.
 constexpr int kMostQuads = 16384;
+
+double threadSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 constexpr int kIndicesPerQuad = 6;
 
 enum Attribute { kPosition, kCoordinates, kTint };
@@ -115,6 +124,7 @@ void Gpu::beginFrame(Size pixels, Rgba background)
 {
     frame_ = Stage::get().frameCount();
     drawCalls_ = 0;
+    drawCallSeconds_ = 0;
     glViewport(0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     glDisable(GL_SCISSOR_TEST);
     const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
@@ -170,7 +180,9 @@ void Gpu::flush()
         return;
     glBindTexture(GL_TEXTURE_2D, batch_.texture);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(batch_.quads) * sizeof(Quad), batch_.quads.data(), GL_STREAM_DRAW);
+    const double before = threadSeconds();
     glDrawElements(GL_TRIANGLES, static_cast<int>(batch_.quads.size()) * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    drawCallSeconds_ += threadSeconds() - before;
     if (recording_)
         recording_->push_back(batch_);
     batch_.quads.clear();

@@ -55,6 +55,9 @@ public:
 
     /// Of the last frame.
     int drawCalls() const { return drawCalls_; }
+    /// Of the last frame: this thread's processor time inside the draw calls themselves. With a software renderer that
+    /// is its vertex stage and the setting up and binning of triangles, the work that a graphics card would do.
+    double drawCallSeconds() const { return drawCallSeconds_; }
     std::size_t textureBytes() const { return store_.bytesHeld(); }
     /// For measuring: the draw calls that `draw` makes.
     std::vector<Batch> record(const std::function<void()>& draw);
@@ -69,6 +72,7 @@ private:
     std::vector<Batch>* recording_ = nullptr;
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0;
+    double drawCallSeconds_ = 0;
 };
 
 } // namespace simmer

@@ -50,15 +50,17 @@ void start(RunningGame& game)
     report("start_seconds", game.secondsToGameScene());
 }
 
-/// The main thread's processor time: the step and the drawing commands, with the driver's share of those.
+/// The main thread's processor time: the step and the drawing commands. A software renderer does a graphics card's
+/// vertex stage and the start of rasterising inside the draw calls, on this thread; that share is told apart.
 void ownWork(RunningGame& game)
 {
     constexpr int kFrames = 1200;
     game.fillRoom();
-    std::vector<double> steps, shares;
+    std::vector<double> steps, shares, withDrawCalls;
     for (int frame = 0; frame < kFrames; ++frame) {
         steps.push_back(secondsOf(Clock::Thread, [&] { game.step(kFrameSeconds); }) / kFrameSeconds);
-        shares.push_back(steps.back() + secondsOf(Clock::Thread, [&] { game.draw(); }) / kFrameSeconds);
+        withDrawCalls.push_back(steps.back() + secondsOf(Clock::Thread, [&] { game.draw(); }) / kFrameSeconds);
+        shares.push_back(withDrawCalls.back() - Gpu::get()->drawCallSeconds() / kFrameSeconds);
         game.present();
     }
     const std::size_t customers = CharactersController::sharedController().getCustomers().size();
@@ -69,6 +71,8 @@ void ownWork(RunningGame& game)
     report("share_median", median(shares));
     report("share_p99", percentile(shares, 99));
     report("share_worst", std::ranges::max(shares));
+    report("with_draw_calls_median", median(withDrawCalls));
+    report("with_draw_calls_p99", percentile(withDrawCalls, 99));
 }
 
 void wholeFrame(RunningGame& game)
