@@ -227,8 +227,9 @@ void expectNameClearOfCount(Node* row)
     ASSERT_TRUE(name && count);
     SCOPED_TRACE(name->text());
     EXPECT_FALSE(name->boundingBox().intersects(count->boundingBox()));
-    if (name->text() == kLongNames[0].restaurantName)
+    if (name->text() == kLongNames[0].restaurantName) {
         EXPECT_LE(makeText(name->text(), font::kQlassik)->width(), name->width()) << "cut";
+    }
 }
 
 TEST_F(PlayerRows, ALongNameIsMadeSmallerBeforeItIsCutAndStaysClearOfTheCount)
