@@ -48,18 +48,14 @@ void LocationObject::serialize(DataBuffer& buffer, int version) const
     buffer.writeByte(std::uint8_t(location_.y));
     if (version < kFirstVersionWithParameters)
         return;
-    // The block's length goes before it, so it is filled in once the block is written.
-    const std::size_t lengthAt = buffer.getPosition();
-    buffer.writeInt(0);
-    buffer.writeInt(std::uint32_t(parameters_.size()));
+    DataBuffer block;
+    block.writeInt(std::uint32_t(parameters_.size()));
     for (const auto& [key, value] : parameters_) {
-        buffer.writeString(key);
-        buffer.writeString(value);
+        block.writeString(key);
+        block.writeString(value);
     }
-    const std::size_t end = buffer.getPosition();
-    buffer.seekTo(static_cast<std::int64_t>(lengthAt));
-    buffer.writeInt(std::uint32_t(end - lengthAt - sizeof(std::uint32_t)));
-    buffer.seekTo(static_cast<std::int64_t>(end));
+    buffer.writeInt(std::uint32_t(block.getSize()));
+    buffer.writeBytes(block.getData());
 }
 
 void LocationObject::deserialize(DataBuffer& buffer, int version)
