@@ -13,16 +13,17 @@ namespace {
 
 /// As many as 16-bit indices can reach.
 constexpr int kMostQuads = 16384;
+constexpr int kIndicesPerQuad = 6;
 
+enum Attribute { kPosition, kCoordinates, kTint };
+
+/// This thread's processor time, which stands still while it waits.
 double threadSeconds()
 {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
-constexpr int kIndicesPerQuad = 6;
-
-enum Attribute { kPosition, kCoordinates, kTint };
 
 constexpr const char* kVertexShader = R"(
 uniform vec2 pixelSize;
