@@ -25,6 +25,7 @@ PlayerLightInfoMessage cardOf(Database& database, PlayerID player);
 
 PlayerRecordHeader headerOf(const Bytes& record);
 std::optional<Bytes> recordOf(Database& database, PlayerID player);
+/// Keeps the record as it is, but for a chef id other than the one this server gave the player, which it puts back.
 void storeRecord(Database& database, PlayerID player, const Bytes& record, std::uint32_t now);
 
 bool areNeighbors(Database& database, PlayerID one, PlayerID other);

@@ -81,6 +81,19 @@ TEST_F(Sessions, BadRequestsGetAnErrorAndChangeNothing)
     }
 }
 
+TEST_F(Sessions, ASaveKeepsTheChefIDThatTheServerGave)
+{
+    Client ann = newPlayer();
+    const Client bob = newPlayer();
+    const std::string own = ann.header.chefID;
+    ann.header.chefID = bob.header.chefID;
+    ann.header.coins = 5;
+    ann.save();
+
+    ann.header.chefID = own;
+    EXPECT_EQ(ann.load(), ann.record()) << "the rest as it was sent";
+}
+
 TEST_F(Sessions, AFailingDatabaseUndoesTheWholeRequestAndTheServerGoesOn)
 {
     Client ann = newPlayer();
