@@ -75,6 +75,14 @@ std::optional<PlayerFacts> findPlayer(Database& database, PlayerID player)
         [](Row row, PlayerFacts& facts) { row.read(facts.visible, facts.house); }, player);
 }
 
+std::optional<PlayerFacts> findPlayerFor(Database& database, PlayerID viewer, PlayerID player)
+{
+    auto facts = findPlayer(database, player);
+    if (facts && !facts->visible && player != viewer && !areNeighbors(database, viewer, player))
+        return std::nullopt;
+    return facts;
+}
+
 PlayerLightInfoMessage cardOf(Database& database, PlayerID player)
 {
     const auto fill = [](Row row, PlayerLightInfoMessage& card) {

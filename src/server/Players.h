@@ -21,6 +21,8 @@ PlayerID createPlayer(Database& database, const content::Restaurant& restaurant,
 std::uint32_t createSession(Database& database, PlayerID player);
 
 std::optional<PlayerFacts> findPlayer(Database& database, PlayerID player);
+/// The player as `viewer` may know of them: to anyone but themselves and their neighbours, a hidden player is nobody.
+std::optional<PlayerFacts> findPlayerFor(Database& database, PlayerID viewer, PlayerID player);
 PlayerLightInfoMessage cardOf(Database& database, PlayerID player);
 
 PlayerRecordHeader headerOf(const Bytes& record);

@@ -130,7 +130,7 @@ TEST_F(Sessions, APlayerIsHiddenUntilKnownNotToBeAChild)
     EXPECT_TRUE(seen(silent));
     EXPECT_FALSE(seen(child));
 
-    EXPECT_EQ(ann.invite(child.id), InviteNeighborResultType::Blocked);
+    EXPECT_EQ(ann.invite(child.id), InviteNeighborResultType::NoSuchPlayer);
     const InviteNeighborMessage search{InviteNeighborType::ByChefID, child.header.chefID};
     EXPECT_EQ(packed(ann.send(search)), packed(InviteNeighborResultMessage{InviteNeighborResultType::NoSuchPlayer, 0}));
     EXPECT_EQ(ann.ask<PostWallResultMessage>(PostWallMessage{child.id, "hi"}).result, kFailed);

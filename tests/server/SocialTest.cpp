@@ -71,6 +71,52 @@ TEST_F(Social, AnInvitationIsAcceptedOrDeclinedOnlyByItsRecipient)
     EXPECT_EQ(bob.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{ann.id}).result, FriendStatus::Stranger);
 }
 
+TEST_F(Social, AHiddenPlayerIsNobodyToStrangers)
+{
+    const Client stranger = newPlayer(), neighbor = newPlayer(), hider = newPlayer();
+    befriend(neighbor, hider);
+    stranger.send(PostWallMessage{hider.id, "hi"});
+    stranger.send(LeftTipsAndStarsMessage{hider.id, 1, 1});
+    hider.setVisible(false);
+
+    const auto packed = [](const ServerMessage& message) { return message.pack().takeData(); };
+    // Each request that names a player, with the id that a reply repeats left out.
+    const std::vector<std::function<Bytes(const Client&, std::uint32_t)>> requests{
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetPlayerMessage{id})); },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetAdditionalDataMessage{id})); },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetAvailableStars{id})); },
+        [&](const Client& who, std::uint32_t id) {
+            return packed(who.send(LeftTipsAndStarsMessage{id, 2, 3}));
+        },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetWallMessage{id})); },
+        [&](const Client& who, std::uint32_t id) {
+            return packed(who.send(PostWallMessage{id, "hello"}));
+        },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetPlayerFriendStatus{id})); },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(CheckCanSendGiftMessage{id})); },
+        [&](const Client& who, std::uint32_t id) {
+            return packed(who.send(SendGiftMessage{id, catalogueGift()}));
+        },
+        [&](const Client& who, std::uint32_t id) { return packed(InviteNeighborResultMessage{who.invite(id)}); },
+        [&](const Client& who, std::uint32_t id) {
+            return packed(
+                RemoveNeighborResultMessage{who.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{id}).result});
+        },
+    };
+    constexpr std::uint32_t kNobody = 999;
+    for (std::size_t row = 0; row < requests.size(); ++row)
+        EXPECT_EQ(requests[row](stranger, hider.id), requests[row](stranger, kNobody)) << row;
+
+    // The neighbour sees what was there before the player hid, and the strangers' requests left nothing.
+    EXPECT_EQ(neighbor.ask<WallMessage>(GetWallMessage{hider.id}).total, 1u);
+    const auto visit = neighbor.ask<AdditionalDataMessage>(GetAdditionalDataMessage{hider.id});
+    EXPECT_EQ(visit.tips.size(), 1u);
+    EXPECT_EQ(visit.availableTips, 7);
+    EXPECT_EQ(hider.ask<UserStars>(GetUserStars{}).stars, 1u);
+    EXPECT_EQ(hider.ask<TipsMessage>(GetTipsMessage{hider.id}).tips.size(), 1u);
+    EXPECT_THAT(hider.save().friends, IsEmpty());
+}
+
 TEST_F(Social, NeighborsAndPostsComeInPages)
 {
     const Client ann = newPlayer();

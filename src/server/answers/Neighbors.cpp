@@ -106,13 +106,11 @@ ServerMessage answer(const Request& request, const ProcessInviteMessage& message
 InviteNeighborResultType invite(const Request& request, PlayerID invited)
 {
     Database& database = request.database;
-    const auto facts = findPlayer(database, invited);
+    const auto facts = findPlayerFor(database, request.player, invited);
     if (!facts || invited == request.player)
         return InviteNeighborResultType::NoSuchPlayer;
     if (areNeighbors(database, request.player, invited))
         return InviteNeighborResultType::AlreadyNeighbors;
-    if (!facts->visible)
-        return InviteNeighborResultType::Blocked;
     if (database.exists("SELECT 1 FROM invitations WHERE recipient = ? AND sender = ? AND state = 'new'", invited,
                         request.player))
         return InviteNeighborResultType::AlreadyPending;
