@@ -142,4 +142,11 @@ bool partNeighbors(Database& database, PlayerID one, PlayerID other)
                other) > 0;
 }
 
+// The refusal is kept as the declined invitation, from `other` to `player`.
+bool refuses(Database& database, PlayerID player, PlayerID other)
+{
+    return database.exists("SELECT 1 FROM invitations WHERE recipient = ? AND sender = ? AND state = 'declined'",
+                           player, other);
+}
+
 } // namespace simmer::server

@@ -35,5 +35,7 @@ std::uint32_t countNeighbors(Database& database, PlayerID player);
 void makeNeighbors(Database& database, PlayerID one, PlayerID other, std::uint32_t now);
 /// Returns whether they were neighbours.
 bool partNeighbors(Database& database, PlayerID one, PlayerID other);
+/// Whether `player` has declined an invitation of `other`, or removed them, and not invited them since.
+bool refuses(Database& database, PlayerID player, PlayerID other);
 
 } // namespace simmer::server

@@ -57,18 +57,75 @@ TEST_F(Social, AnInvitationIsAcceptedOrDeclinedOnlyByItsRecipient)
     EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
 
     // From the news, before any save has delivered it.
-    EXPECT_EQ(ann.invite(bob.id), Invite::Invited);
-    const std::uint32_t second = news(bob).at(0).as<FriendNotificationMessage>()->entryID;
-    EXPECT_EQ(resolve(bob, second, InviteResolution::Accept), kDone);
-    EXPECT_EQ(resolve(bob, second, InviteResolution::Accept), kDone);
-    EXPECT_EQ(bob.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{ann.id}).result, FriendStatus::Neighbor);
-    EXPECT_THAT(bob.save().friends, IsEmpty());
-    EXPECT_THAT(news(bob), IsEmpty());
+    EXPECT_EQ(bob.invite(ann.id), Invite::Invited);
+    const std::uint32_t second = news(ann).at(0).as<FriendNotificationMessage>()->entryID;
+    EXPECT_EQ(resolve(ann, second, InviteResolution::Accept), kDone);
+    EXPECT_EQ(resolve(ann, second, InviteResolution::Accept), kDone);
+    EXPECT_EQ(ann.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{bob.id}).result, FriendStatus::Neighbor);
+    EXPECT_THAT(ann.save().friends, IsEmpty());
+    EXPECT_THAT(news(ann), IsEmpty());
 
-    EXPECT_EQ(ann.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{bob.id}).result, kDone);
-    EXPECT_EQ(ann.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{bob.id}).result, kFailed);
-    EXPECT_EQ(resolve(bob, second, InviteResolution::Accept), kFailed);
-    EXPECT_EQ(bob.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{ann.id}).result, FriendStatus::Stranger);
+    EXPECT_EQ(bob.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{ann.id}).result, kDone);
+    EXPECT_EQ(bob.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{ann.id}).result, kFailed);
+    EXPECT_EQ(resolve(ann, second, InviteResolution::Accept), kFailed);
+    EXPECT_EQ(ann.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{bob.id}).result, FriendStatus::Stranger);
+}
+
+TEST_F(Social, ARefusalHoldsUntilTheOneWhoRefusedInvites)
+{
+    using Refusal = std::function<void(const Client& ann, const Client& bob)>;
+    const auto remove = [](const Client& who, std::uint32_t other) {
+        EXPECT_EQ(who.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{other}).result, kDone);
+    };
+    const std::vector<std::pair<const char*, Refusal>> refusals{
+        {"declining what a save delivered, with an invitation of one's own out",
+         [](const Client& ann, const Client& bob) {
+             ann.invite(bob.id);
+             bob.invite(ann.id);
+             EXPECT_EQ(resolve(bob, bob.save().friends.at(0).entryID, InviteResolution::Decline), kDone);
+         }},
+        {"declining from the news",
+         [](const Client& ann, const Client& bob) {
+             ann.invite(bob.id);
+             const std::uint32_t entry = news(bob).at(0).as<FriendNotificationMessage>()->entryID;
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Decline), kDone);
+         }},
+        {"removing a neighbour", [&](const Client& ann, const Client& bob) {
+             befriend(ann, bob);
+             remove(bob, ann.id);
+         }}};
+
+    for (const auto& [how, refuse] : refusals) {
+        SCOPED_TRACE(how);
+        const Client ann = newPlayer(), bob = newPlayer();
+        refuse(ann, bob);
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(ann.invite(bob.id), Invite::Blocked);
+            EXPECT_THAT(bob.save().friends, IsEmpty());
+            EXPECT_THAT(ann.save().friends, IsEmpty());
+            EXPECT_THAT(news(bob), IsEmpty());
+            EXPECT_THAT(news(ann), IsEmpty());
+            EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
+        }
+        EXPECT_EQ(bob.invite(ann.id), Invite::Invited);
+        EXPECT_EQ(ann.save().friends.size(), 1u);
+        EXPECT_EQ(bob.neighbors(), 1u);
+    }
+
+    // A friend who joins by an invitation sent before the refusal is not made a neighbour.
+    const Client cat = newPlayer(), dan = newPlayer();
+    cat.send(RegisterFBInviteMessage{{"dan"}});
+    befriend(cat, dan);
+    remove(dan, cat.id);
+    link(dan, "dan");
+    EXPECT_THAT(cat.save().fbFriends, IsEmpty());
+    EXPECT_EQ(cat.neighbors(), 0u);
+
+    // A house still accepts one who removed it and invites it again.
+    EXPECT_EQ(cat.invite(kHouse), Invite::Invited);
+    remove(cat, kHouse);
+    EXPECT_EQ(cat.invite(kHouse), Invite::Invited);
+    EXPECT_EQ(cat.neighbors(), 1u);
 }
 
 TEST_F(Social, AHiddenPlayerIsNobodyToStrangers)
