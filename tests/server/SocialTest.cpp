@@ -207,11 +207,16 @@ TEST_F(Social, StarsAndTipsAreCappedByTheDaysAllowance)
     ann.send(LeftTipsAndStarsMessage{.playerID = ann.id, .tips = 1, .stars = 1});
     EXPECT_THAT(ann.save().tips, IsEmpty());
 
-    ann.send(LeftTipsAndStarsMessage{.playerID = bob.id, .tips = 2, .stars = 0});
+    // Stars first, then tips: what was left is given and done, and a report of which nothing could be given failed.
+    const auto report = [&](std::uint8_t tips, std::uint8_t stars) {
+        const auto result = ann.ask<LeftTipsAndStarsResultMessage>(LeftTipsAndStarsMessage{bob.id, tips, stars});
+        return std::pair(result.starsResult, result.tipsResult);
+    };
+    EXPECT_EQ(report(2, 0), std::pair(kDone, kDone));
     EXPECT_EQ(starsLeft(ann, bob.id), 5);
-    const auto result = ann.ask<LeftTipsAndStarsResultMessage>(LeftTipsAndStarsMessage{bob.id, 200, 200});
-    EXPECT_EQ(result.starsResult, kFailed);
+    EXPECT_EQ(report(200, 200), std::pair(kDone, kDone));
     EXPECT_EQ(starsLeft(ann, bob.id), 0);
+    EXPECT_EQ(report(0, 1), std::pair(kFailed, kDone));
     EXPECT_EQ(bob.ask<UserStars>(GetUserStars{}).stars, 5u);
     EXPECT_EQ(bob.ask<TipsMessage>(GetTipsMessage{bob.id}).tips.size(), 7u);
     EXPECT_THAT(bob.save().tips, IsEmpty()) << "fetching them delivered them";

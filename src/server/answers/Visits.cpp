@@ -76,7 +76,9 @@ ServerMessage answer(const Request& request, const LeftTipsAndStarsMessage& mess
             database.run("INSERT INTO tips (sender, recipient, time) VALUES (?, ?, ?)", request.player, visited,
                          request.now);
     }
-    return LeftTipsAndStarsResultMessage{resultOf(stars == message.stars), resultOf(tips == message.tips)};
+    // What the allowance cut short was still given: only a request of which nothing could be given failed.
+    const auto outcome = [](std::uint8_t given, std::uint8_t asked) { return resultOf(given > 0 || asked == 0); };
+    return LeftTipsAndStarsResultMessage{outcome(stars, message.stars), outcome(tips, message.tips)};
 }
 
 ServerMessage answer(const Request& request, const GetTipsMessage& message)
