@@ -32,6 +32,21 @@ std::string nameForCard(std::string_view name)
     return std::string(cutAtCharacter(validUtf8(name), kLongestName));
 }
 
+// A chef id is how others find a player, so a client's copy of the record does not get to choose it.
+Bytes withOwnChefID(Database& database, PlayerID player, const Bytes& record)
+{
+    DataBuffer input(record);
+    PlayerRecordHeader header = PlayerRecordHeader::read(input);
+    const auto chefID = database.value<std::string>("SELECT chef_id FROM players WHERE id = ?", player);
+    if (!chefID || header.chefID == *chefID)
+        return record;
+    header.chefID = *chefID;
+    DataBuffer output;
+    header.write(output);
+    output.writeBytes(input.unread());
+    return std::move(output).takeData();
+}
+
 } // namespace
 
 PlayerID createPlayer(Database& database, const content::Restaurant& restaurant, bool house, std::uint32_t now)
@@ -60,6 +75,14 @@ std::optional<PlayerFacts> findPlayer(Database& database, PlayerID player)
         [](Row row, PlayerFacts& facts) { row.read(facts.visible, facts.house); }, player);
 }
 
+std::optional<PlayerFacts> findPlayerFor(Database& database, PlayerID viewer, PlayerID player)
+{
+    auto facts = findPlayer(database, player);
+    if (facts && !facts->visible && player != viewer && !areNeighbors(database, viewer, player))
+        return std::nullopt;
+    return facts;
+}
+
 PlayerLightInfoMessage cardOf(Database& database, PlayerID player)
 {
     const auto fill = [](Row row, PlayerLightInfoMessage& card) {
@@ -85,14 +108,15 @@ std::optional<Bytes> recordOf(Database& database, PlayerID player)
 
 void storeRecord(Database& database, PlayerID player, const Bytes& record, std::uint32_t now)
 {
-    const PlayerRecordHeader header = headerOf(record);
+    const Bytes kept = withOwnChefID(database, player, record);
+    const PlayerRecordHeader header = headerOf(kept);
     database.run("INSERT INTO restaurants "
                  "(player, name, level, experience, avatar, restaurant_name, popularity, last_activity, record) "
                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT DO UPDATE SET "
                  "(name, level, experience, avatar, restaurant_name, popularity, last_activity, record) "
                  "= (?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                  player, nameForCard(header.name), header.level, header.experience, header.avatarID,
-                 nameForCard(header.restaurantName), header.popularity, now, record);
+                 nameForCard(header.restaurantName), header.popularity, now, kept);
 }
 
 bool areNeighbors(Database& database, PlayerID one, PlayerID other)
@@ -116,6 +140,13 @@ bool partNeighbors(Database& database, PlayerID one, PlayerID other)
     return database.run(
                "DELETE FROM neighbors WHERE (player = ?1 AND neighbor = ?2) OR (player = ?2 AND neighbor = ?1)", one,
                other) > 0;
+}
+
+// The refusal is kept as the declined invitation, from `other` to `player`.
+bool refuses(Database& database, PlayerID player, PlayerID other)
+{
+    return database.exists("SELECT 1 FROM invitations WHERE recipient = ? AND sender = ? AND state = 'declined'",
+                           player, other);
 }
 
 } // namespace simmer::server

@@ -81,6 +81,19 @@ TEST_F(Sessions, BadRequestsGetAnErrorAndChangeNothing)
     }
 }
 
+TEST_F(Sessions, ASaveKeepsTheChefIDThatTheServerGave)
+{
+    Client ann = newPlayer();
+    const Client bob = newPlayer();
+    const std::string own = ann.header.chefID;
+    ann.header.chefID = bob.header.chefID;
+    ann.header.coins = 5;
+    ann.save();
+
+    ann.header.chefID = own;
+    EXPECT_EQ(ann.load(), ann.record()) << "the rest as it was sent";
+}
+
 TEST_F(Sessions, AFailingDatabaseUndoesTheWholeRequestAndTheServerGoesOn)
 {
     Client ann = newPlayer();
@@ -117,7 +130,7 @@ TEST_F(Sessions, APlayerIsHiddenUntilKnownNotToBeAChild)
     EXPECT_TRUE(seen(silent));
     EXPECT_FALSE(seen(child));
 
-    EXPECT_EQ(ann.invite(child.id), InviteNeighborResultType::Blocked);
+    EXPECT_EQ(ann.invite(child.id), InviteNeighborResultType::NoSuchPlayer);
     const InviteNeighborMessage search{InviteNeighborType::ByChefID, child.header.chefID};
     EXPECT_EQ(packed(ann.send(search)), packed(InviteNeighborResultMessage{InviteNeighborResultType::NoSuchPlayer, 0}));
     EXPECT_EQ(ann.ask<PostWallResultMessage>(PostWallMessage{child.id, "hi"}).result, kFailed);

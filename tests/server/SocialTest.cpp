@@ -57,18 +57,121 @@ TEST_F(Social, AnInvitationIsAcceptedOrDeclinedOnlyByItsRecipient)
     EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
 
     // From the news, before any save has delivered it.
-    EXPECT_EQ(ann.invite(bob.id), Invite::Invited);
-    const std::uint32_t second = news(bob).at(0).as<FriendNotificationMessage>()->entryID;
-    EXPECT_EQ(resolve(bob, second, InviteResolution::Accept), kDone);
-    EXPECT_EQ(resolve(bob, second, InviteResolution::Accept), kDone);
-    EXPECT_EQ(bob.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{ann.id}).result, FriendStatus::Neighbor);
-    EXPECT_THAT(bob.save().friends, IsEmpty());
-    EXPECT_THAT(news(bob), IsEmpty());
+    EXPECT_EQ(bob.invite(ann.id), Invite::Invited);
+    const std::uint32_t second = news(ann).at(0).as<FriendNotificationMessage>()->entryID;
+    EXPECT_EQ(resolve(ann, second, InviteResolution::Accept), kDone);
+    EXPECT_EQ(resolve(ann, second, InviteResolution::Accept), kDone);
+    EXPECT_EQ(ann.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{bob.id}).result, FriendStatus::Neighbor);
+    EXPECT_THAT(ann.save().friends, IsEmpty());
+    EXPECT_THAT(news(ann), IsEmpty());
 
-    EXPECT_EQ(ann.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{bob.id}).result, kDone);
-    EXPECT_EQ(ann.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{bob.id}).result, kFailed);
-    EXPECT_EQ(resolve(bob, second, InviteResolution::Accept), kFailed);
-    EXPECT_EQ(bob.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{ann.id}).result, FriendStatus::Stranger);
+    EXPECT_EQ(bob.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{ann.id}).result, kDone);
+    EXPECT_EQ(bob.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{ann.id}).result, kFailed);
+    EXPECT_EQ(resolve(ann, second, InviteResolution::Accept), kFailed);
+    EXPECT_EQ(ann.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{bob.id}).result, FriendStatus::Stranger);
+}
+
+TEST_F(Social, ARefusalHoldsUntilTheOneWhoRefusedInvites)
+{
+    using Refusal = std::function<void(const Client& ann, const Client& bob)>;
+    const auto remove = [](const Client& who, std::uint32_t other) {
+        EXPECT_EQ(who.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{other}).result, kDone);
+    };
+    const std::vector<std::pair<const char*, Refusal>> refusals{
+        {"declining what a save delivered, with an invitation of one's own out",
+         [](const Client& ann, const Client& bob) {
+             ann.invite(bob.id);
+             bob.invite(ann.id);
+             EXPECT_EQ(resolve(bob, bob.save().friends.at(0).entryID, InviteResolution::Decline), kDone);
+         }},
+        {"declining from the news",
+         [](const Client& ann, const Client& bob) {
+             ann.invite(bob.id);
+             const std::uint32_t entry = news(bob).at(0).as<FriendNotificationMessage>()->entryID;
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Decline), kDone);
+         }},
+        {"removing a neighbour", [&](const Client& ann, const Client& bob) {
+             befriend(ann, bob);
+             remove(bob, ann.id);
+         }}};
+
+    for (const auto& [how, refuse] : refusals) {
+        SCOPED_TRACE(how);
+        const Client ann = newPlayer(), bob = newPlayer();
+        refuse(ann, bob);
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(ann.invite(bob.id), Invite::Blocked);
+            EXPECT_THAT(bob.save().friends, IsEmpty());
+            EXPECT_THAT(ann.save().friends, IsEmpty());
+            EXPECT_THAT(news(bob), IsEmpty());
+            EXPECT_THAT(news(ann), IsEmpty());
+            EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
+        }
+        EXPECT_EQ(bob.invite(ann.id), Invite::Invited);
+        EXPECT_EQ(ann.save().friends.size(), 1u);
+        EXPECT_EQ(bob.neighbors(), 1u);
+    }
+
+    // A friend who joins by an invitation sent before the refusal is not made a neighbour.
+    const Client cat = newPlayer(), dan = newPlayer();
+    cat.send(RegisterFBInviteMessage{{"dan"}});
+    befriend(cat, dan);
+    remove(dan, cat.id);
+    link(dan, "dan");
+    EXPECT_THAT(cat.save().fbFriends, IsEmpty());
+    EXPECT_EQ(cat.neighbors(), 0u);
+
+    // A house still accepts one who removed it and invites it again.
+    EXPECT_EQ(cat.invite(kHouse), Invite::Invited);
+    remove(cat, kHouse);
+    EXPECT_EQ(cat.invite(kHouse), Invite::Invited);
+    EXPECT_EQ(cat.neighbors(), 1u);
+}
+
+TEST_F(Social, AHiddenPlayerIsNobodyToStrangers)
+{
+    const Client stranger = newPlayer(), neighbor = newPlayer(), hider = newPlayer();
+    befriend(neighbor, hider);
+    stranger.send(PostWallMessage{hider.id, "hi"});
+    stranger.send(LeftTipsAndStarsMessage{hider.id, 1, 1});
+    hider.setVisible(false);
+
+    const auto packed = [](const ServerMessage& message) { return message.pack().takeData(); };
+    // Each request that names a player, with the id that a reply repeats left out.
+    const std::vector<std::function<Bytes(const Client&, std::uint32_t)>> requests{
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetPlayerMessage{id})); },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetAdditionalDataMessage{id})); },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetAvailableStars{id})); },
+        [&](const Client& who, std::uint32_t id) {
+            return packed(who.send(LeftTipsAndStarsMessage{id, 2, 3}));
+        },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetWallMessage{id})); },
+        [&](const Client& who, std::uint32_t id) {
+            return packed(who.send(PostWallMessage{id, "hello"}));
+        },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(GetPlayerFriendStatus{id})); },
+        [&](const Client& who, std::uint32_t id) { return packed(who.send(CheckCanSendGiftMessage{id})); },
+        [&](const Client& who, std::uint32_t id) {
+            return packed(who.send(SendGiftMessage{id, catalogueGift()}));
+        },
+        [&](const Client& who, std::uint32_t id) { return packed(InviteNeighborResultMessage{who.invite(id)}); },
+        [&](const Client& who, std::uint32_t id) {
+            return packed(
+                RemoveNeighborResultMessage{who.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{id}).result});
+        },
+    };
+    constexpr std::uint32_t kNobody = 999;
+    for (std::size_t row = 0; row < requests.size(); ++row)
+        EXPECT_EQ(requests[row](stranger, hider.id), requests[row](stranger, kNobody)) << row;
+
+    // The neighbour sees what was there before the player hid, and the strangers' requests left nothing.
+    EXPECT_EQ(neighbor.ask<WallMessage>(GetWallMessage{hider.id}).total, 1u);
+    const auto visit = neighbor.ask<AdditionalDataMessage>(GetAdditionalDataMessage{hider.id});
+    EXPECT_EQ(visit.tips.size(), 1u);
+    EXPECT_EQ(visit.availableTips, 7);
+    EXPECT_EQ(hider.ask<UserStars>(GetUserStars{}).stars, 1u);
+    EXPECT_EQ(hider.ask<TipsMessage>(GetTipsMessage{hider.id}).tips.size(), 1u);
+    EXPECT_THAT(hider.save().friends, IsEmpty());
 }
 
 TEST_F(Social, NeighborsAndPostsComeInPages)
@@ -104,11 +207,16 @@ TEST_F(Social, StarsAndTipsAreCappedByTheDaysAllowance)
     ann.send(LeftTipsAndStarsMessage{.playerID = ann.id, .tips = 1, .stars = 1});
     EXPECT_THAT(ann.save().tips, IsEmpty());
 
-    ann.send(LeftTipsAndStarsMessage{.playerID = bob.id, .tips = 2, .stars = 0});
+    // Stars first, then tips: what was left is given and done, and a report of which nothing could be given failed.
+    const auto report = [&](std::uint8_t tips, std::uint8_t stars) {
+        const auto result = ann.ask<LeftTipsAndStarsResultMessage>(LeftTipsAndStarsMessage{bob.id, tips, stars});
+        return std::pair(result.starsResult, result.tipsResult);
+    };
+    EXPECT_EQ(report(2, 0), std::pair(kDone, kDone));
     EXPECT_EQ(starsLeft(ann, bob.id), 5);
-    const auto result = ann.ask<LeftTipsAndStarsResultMessage>(LeftTipsAndStarsMessage{bob.id, 200, 200});
-    EXPECT_EQ(result.starsResult, kFailed);
+    EXPECT_EQ(report(200, 200), std::pair(kDone, kDone));
     EXPECT_EQ(starsLeft(ann, bob.id), 0);
+    EXPECT_EQ(report(0, 1), std::pair(kFailed, kDone));
     EXPECT_EQ(bob.ask<UserStars>(GetUserStars{}).stars, 5u);
     EXPECT_EQ(bob.ask<TipsMessage>(GetTipsMessage{bob.id}).tips.size(), 7u);
     EXPECT_THAT(bob.save().tips, IsEmpty()) << "fetching them delivered them";

@@ -78,18 +78,25 @@ ServerMessage answer(const Request& request, const RegisterFBInviteMessage& mess
 // The game lists a friend who joined among the neighbours as soon as it hears of them.
 std::vector<NewFBFriendNotificationMessage> deliverJoinedFriends(const Request& request)
 {
+    Database& database = request.database;
     auto notices = listNotices<NewFBFriendNotificationMessage>(
         request,
         "SELECT social_invitations.id, 0, player FROM social_invitations JOIN accounts USING (hash) "
         "JOIN players ON players.id = player "
         "WHERE sender = ? AND NOT delivered AND visible AND player != sender LIMIT ?",
         request.player);
+    std::vector<NewFBFriendNotificationMessage> announced;
     for (auto& notice : notices) {
+        database.run("UPDATE social_invitations SET delivered = 1 WHERE id = ?", notice.entryID);
+        // A refusal between the two since the invitation was sent stands.
+        const PlayerID joined = notice.sender.playerID;
+        if (refuses(database, joined, request.player) || refuses(database, request.player, joined))
+            continue;
         notice.timestamp = request.now;
-        request.database.run("UPDATE social_invitations SET delivered = 1 WHERE id = ?", notice.entryID);
-        makeNeighbors(request.database, request.player, notice.sender.playerID, request.now);
+        makeNeighbors(database, request.player, joined, request.now);
+        announced.push_back(std::move(notice));
     }
-    return notices;
+    return announced;
 }
 
 } // namespace simmer::server

@@ -34,6 +34,8 @@ SendGiftResult sendGift(const Request& request, const SendGiftMessage& message)
 {
     Database& database = request.database;
     const PlayerID recipient = message.recipientID;
+    if (!findPlayerFor(database, request.player, recipient))
+        return SendGiftResult::Failed;
     if (sentGiftToday(request, recipient))
         return SendGiftResult::AlreadySentToday;
     const auto gift = areNeighbors(database, request.player, recipient) ? takeGift(request, message) : std::nullopt;

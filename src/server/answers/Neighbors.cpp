@@ -15,6 +15,18 @@ PlayerID invitedPlayer(const Request& request, const InviteNeighborMessage& mess
         .value_or(0);
 }
 
+// Declining or removing someone keeps them away: their invitations are refused until this player invites them.
+void refuse(const Request& request, PlayerID other)
+{
+    Database& database = request.database;
+    partNeighbors(database, request.player, other);
+    // The player's own invitation to them would bring them together again.
+    database.run("DELETE FROM invitations WHERE recipient = ? AND sender = ?", other, request.player);
+    database.run("INSERT INTO invitations (sender, recipient, time, state) VALUES (?1, ?2, ?3, 'declined') "
+                 "ON CONFLICT (recipient, sender) DO UPDATE SET state = 'declined'",
+                 other, request.player, request.now);
+}
+
 bool resolve(const Request& request, const ProcessInviteMessage& message)
 {
     struct Invitation {
@@ -32,11 +44,12 @@ bool resolve(const Request& request, const ProcessInviteMessage& message)
     if (invitation->state == "declined")
         return !accept;
 
-    if (accept)
+    if (accept) {
         makeNeighbors(database, request.player, invitation->sender, request.now);
-    else
-        partNeighbors(database, request.player, invitation->sender);
-    database.run("UPDATE invitations SET state = ? WHERE id = ?", accept ? "accepted" : "declined", message.entryID);
+        database.run("UPDATE invitations SET state = 'accepted' WHERE id = ?", message.entryID);
+    } else {
+        refuse(request, invitation->sender);
+    }
     return true;
 }
 
@@ -83,12 +96,9 @@ ServerMessage answer(const Request& request, const GetPlayerFriendStatus& messag
 
 ServerMessage answer(const Request& request, const RemoveNeighborMessage& message)
 {
-    const bool parted = partNeighbors(request.database, request.player, message.playerID);
-    // An invitation left over between the two would bring them together again.
+    const bool parted = areNeighbors(request.database, request.player, message.playerID);
     if (parted)
-        request.database.run("DELETE FROM invitations "
-                             "WHERE (recipient = ?1 AND sender = ?2) OR (recipient = ?2 AND sender = ?1)",
-                             request.player, message.playerID);
+        refuse(request, message.playerID);
     return RemoveNeighborResultMessage{resultOf(parted), message.playerID};
 }
 
@@ -106,12 +116,15 @@ ServerMessage answer(const Request& request, const ProcessInviteMessage& message
 InviteNeighborResultType invite(const Request& request, PlayerID invited)
 {
     Database& database = request.database;
-    const auto facts = findPlayer(database, invited);
+    const auto facts = findPlayerFor(database, request.player, invited);
     if (!facts || invited == request.player)
         return InviteNeighborResultType::NoSuchPlayer;
     if (areNeighbors(database, request.player, invited))
         return InviteNeighborResultType::AlreadyNeighbors;
-    if (!facts->visible)
+    // Inviting someone takes back an earlier refusal of them, whatever they think of this player.
+    database.run("DELETE FROM invitations WHERE recipient = ? AND sender = ? AND state = 'declined'", request.player,
+                 invited);
+    if (refuses(database, invited, request.player))
         return InviteNeighborResultType::Blocked;
     if (database.exists("SELECT 1 FROM invitations WHERE recipient = ? AND sender = ? AND state = 'new'", invited,
                         request.player))

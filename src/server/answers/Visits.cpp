@@ -9,7 +9,7 @@ constexpr int kMostStarsReported = 255;
 
 std::uint8_t starsLeftFor(const Request& request, PlayerID visited)
 {
-    if (visited == request.player || !findPlayer(request.database, visited))
+    if (visited == request.player || !findPlayerFor(request.database, request.player, visited))
         return 0;
     const auto given = request.database.value<std::uint8_t>(
         "SELECT stars FROM allowances WHERE sender = ? AND recipient = ? AND stars_day = ?", request.player, visited,
@@ -38,9 +38,7 @@ void markDelivered(const Request& request, const std::vector<TipsNotificationMes
 ServerMessage answer(const Request& request, const GetPlayerMessage& message)
 {
     const PlayerID visited = message.playerID;
-    const auto facts = findPlayer(request.database, visited);
-    const bool shown = facts && (facts->visible || visited == request.player ||
-                                 areNeighbors(request.database, request.player, visited));
+    const bool shown = findPlayerFor(request.database, request.player, visited).has_value();
     auto record = shown ? recordOf(request.database, visited) : std::nullopt;
     return record ? PlayerMessage{std::move(*record)} : refusal("There is no such player");
 }
@@ -48,6 +46,8 @@ ServerMessage answer(const Request& request, const GetPlayerMessage& message)
 ServerMessage answer(const Request& request, const GetAdditionalDataMessage& message)
 {
     const PlayerID visited = message.playerID;
+    if (!findPlayerFor(request.database, request.player, visited))
+        return AdditionalDataMessage{};
     clearOldHouseTips(request, visited);
     return AdditionalDataMessage{starsLeftFor(request, visited), canSendGift(request, visited),
                                  waitingTips(request, visited)};
@@ -76,7 +76,9 @@ ServerMessage answer(const Request& request, const LeftTipsAndStarsMessage& mess
             database.run("INSERT INTO tips (sender, recipient, time) VALUES (?, ?, ?)", request.player, visited,
                          request.now);
     }
-    return LeftTipsAndStarsResultMessage{resultOf(stars == message.stars), resultOf(tips == message.tips)};
+    // What the allowance cut short was still given: only a request of which nothing could be given failed.
+    const auto outcome = [](std::uint8_t given, std::uint8_t asked) { return resultOf(given > 0 || asked == 0); };
+    return LeftTipsAndStarsResultMessage{outcome(stars, message.stars), outcome(tips, message.tips)};
 }
 
 ServerMessage answer(const Request& request, const GetTipsMessage& message)

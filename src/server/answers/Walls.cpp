@@ -11,6 +11,8 @@ constexpr std::size_t kLongestPost = 2000;
 
 ServerMessage answer(const Request& request, const GetWallMessage& message)
 {
+    if (!findPlayerFor(request.database, request.player, message.ownerID))
+        return WallMessage{};
     const auto fill = [&](Row row, WallPost& post) {
         PlayerID author = 0;
         row.read(post.entryID, post.timestamp, post.text, author);
