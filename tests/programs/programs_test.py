@@ -76,6 +76,24 @@ class Start(ProgramTest):
             with self.subTest(arguments):
                 self.assert_refused(self.run_sample(*arguments), words)
 
+    def test_a_server_address_names_a_host_and_a_port_there_can_be(self):
+        for address, words in [
+            ("http://", "names no server"),
+            ("https://:8080/api.php", "names no server"),
+            ("http://127.0.0.1:65536/api.php", "'65536' is not a port"),
+            ("http://127.0.0.1:0", "'0' is not a port"),
+            ("http://127.0.0.1:80x", "'80x' is not a port"),
+            ("http://[::1:8080/api.php", "not the name of a server"),
+        ]:
+            with self.subTest(address):
+                result = self.run_sample("--server", address)
+                self.assert_refused(result, words)
+                self.assertEqual(result.returncode, 2)
+        for address in "http://127.0.0.1:65535/api.php", "https://chef@[::1]:8080", "http://town", "http://town:":
+            with self.subTest(address):
+                result = self.run_sample("drive", "--server", address, "-", script="")
+                self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_the_data_folder_is_private_and_serves_one_copy_at_a_time(self):
         first = self.spawn([sample, "drive", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         first.stdout.readline()
