@@ -76,10 +76,10 @@ std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& 
 
 bool Session::launch(const ApplicationFactory& makeApplication)
 {
-    // Scenes are never torn down at exit, and they may point at the application.
     // Marked only now, so that a start that never got this far leaves the folder free for either server.
     if (!folder_->markServer(folderServer_))
         logLine("Cannot mark the data folder {} with its server", folder_->path().string());
+    // Scenes are never torn down at exit, and they may point at the application.
     auto& application = immortal<std::unique_ptr<Application>>();
     application = makeApplication();
     lifecycle_ = std::make_unique<Lifecycle>(*application);
