@@ -152,6 +152,17 @@ GameServer::Opened GameServer::open(const std::filesystem::path& database)
     return open(database, std::move(*loaded.content));
 }
 
+bool GameServer::holdsOnlyHouses(const std::filesystem::path& file)
+{
+    if (!fileExists(file))
+        return false;
+    Database database(file);
+    if (findDatabaseProblem(database))
+        return false;
+    const auto players = database.value("SELECT count(*) FROM players WHERE house = 0");
+    return !database.failed() && players == 0u;
+}
+
 Bytes GameServer::handle(ByteView request)
 {
     if (request.size() > kLargestRequest)

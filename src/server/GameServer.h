@@ -32,6 +32,10 @@ public:
     static Opened open(const std::filesystem::path& database);
     ~GameServer();
 
+    /// Whether the file is a sound database of ours in which nobody but the houses has played. False when it is
+    /// missing, damaged or another program's. It is not created.
+    static bool holdsOnlyHouses(const std::filesystem::path& database);
+
     /// Always answers, if only with an error. What the reply reports is on the disk. Any thread may call this.
     Bytes handle(ByteView request);
 

@@ -16,6 +16,7 @@
 #include "simulation/objects/LocationObject.h"
 #include "support/Journey.h"
 #include "support/Screen.h"
+#include "support/ServerProcess.h"
 
 namespace simmer::test {
 namespace {
@@ -156,6 +157,42 @@ TEST_F(Launch, AKillAtAnyFrameOfTheFirstIsFollowedByAGoodStart)
         }));
         wasSaved = fileExists(folder / "files/Player.dat");
         ASSERT_TRUE(earlierRun(fmt::format("until GameScene\n expect coins 1000\n expect offline {}", wasSaved)));
+    }
+}
+
+TEST_F(Launch, ARestaurantStaysOnTheServerItBeganOn)
+{
+    const TempFolder town;
+    std::optional<ServerProcess> townServer(std::in_place, town / "server.db", "127.0.0.1:0");
+    const auto townUrl = [&] { return fmt::format("http://127.0.0.1:{}/api.php", townServer->port); };
+    skipIntroduction();
+    for (const bool isAlone : {true, false}) {
+        SCOPED_TRACE(isAlone ? "begun alone" : "begun in town");
+        const TempFolder folder;
+        setup.game.dataFolder = folder.path();
+        setup.game.serverUrl = isAlone ? "" : townUrl();
+        ASSERT_TRUE(earlierRun([this] {
+            ASSERT_TRUE(play("until GameScene"));
+            player().setCoins(4321);
+        }));
+        const auto profile = readFile(folder / "files/Player.dat");
+        ASSERT_TRUE(profile);
+
+        // Whatever is pressed there, nothing is lost.
+        setup.game.serverUrl = isAlone ? townUrl() : "";
+        EXPECT_TRUE(earlierRun([this] {
+            const auto strayStart = play("until \"wasn't found\"\n tap OkayButton\n until GameScene");
+            EXPECT_FALSE(strayStart);
+            EXPECT_THAT(strayStart.message(), testing::HasSubstr("--data-dir"));
+        }));
+        EXPECT_EQ(readFile(folder / "files/Player.dat"), profile);
+
+        if (!isAlone) {
+            townServer.reset();
+            townServer.emplace(town / "server.db", "127.0.0.1:0");
+        }
+        setup.game.serverUrl = isAlone ? "" : townUrl();
+        EXPECT_TRUE(earlierRun("until GameScene\n expect coins 4321"));
     }
 }
 

@@ -10,12 +10,14 @@ import os
 import queue
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
 import threading
 import time
 import unittest
+from contextlib import closing
 from pathlib import Path
 
 from PIL import Image, ImageGrab
@@ -75,6 +77,72 @@ class Start(ProgramTest):
         ]:
             with self.subTest(arguments):
                 self.assert_refused(self.run_sample(*arguments), words)
+
+    def test_a_server_address_names_a_host_and_a_port_there_can_be(self):
+        for address, words in [
+            ("http://", "names no server"),
+            ("https://:8080/api.php", "names no server"),
+            ("http://127.0.0.1:65536/api.php", "'65536' is not a port"),
+            ("http://127.0.0.1:0", "'0' is not a port"),
+            ("http://127.0.0.1:80x", "'80x' is not a port"),
+            ("http://[::1:8080/api.php", "not the name of a server"),
+        ]:
+            with self.subTest(address):
+                result = self.run_sample("--server", address)
+                self.assert_refused(result, words)
+                self.assertEqual(result.returncode, 2)
+        for address in "http://127.0.0.1:65535/api.php", "https://chef@[::1]:8080", "http://town", "http://town:":
+            with self.subTest(address):
+                result = self.run_sample("drive", "--server", address, "-", script="")
+                self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_data_folder_stays_with_the_server_it_began_with(self):
+        alone, town, moved = [], ["--server", "http://127.0.0.1:9/api.php"], ["--server", "http://127.0.0.2:9"]
+        self.assertEqual(self.run_sample("drive", "-", script="").returncode, 0)
+        houses_only = self.folder / "houses.db"
+        shutil.copy(self.data / "server.db", houses_only)
+        with closing(sqlite3.connect(houses_only)) as database:
+            self.assertEqual(database.execute("SELECT count(*) FROM players WHERE house = 0").fetchone(), (0,))
+        shutil.rmtree(self.data)
+
+        def make_older(folder, database=None, profile=True):
+            """As a folder was before it knew its server."""
+            (folder / "files").mkdir(parents=True)
+            if profile:
+                (folder / "files/Player.dat").write_bytes(b"DAT a restaurant")
+            if database:
+                shutil.copy(houses_only, folder / "server.db")
+            if database == "with a player":
+                with closing(sqlite3.connect(folder / "server.db")) as players, players:
+                    players.execute("INSERT INTO players (chef_id, house, visible) VALUES ('ada', 0, 1)")
+
+        def begin_on(server):
+            return lambda folder: self.assertEqual(
+                self.run_sample("drive", "--data-dir", folder, *server, "-", script="").returncode, 0)
+
+        for name, make, refused, words, accepted in [
+            ("begun alone", begin_on(alone), town, "began on the built-in server", alone),
+            ("begun in town", begin_on(town), alone, "began on an outside server", moved),
+            ("older, alone", lambda folder: make_older(folder, "with a player"), town, "built-in", alone),
+            ("older, in town", make_older, alone, "outside", town),
+            ("older, in town, once started alone", lambda folder: make_older(folder, "houses only"), alone, "outside",
+             town),
+            ("older, alone before the first save", lambda folder: make_older(folder, "with a player", False), town,
+             "built-in", alone),
+        ]:
+            with self.subTest(name):
+                folder = self.folder / name
+                make(folder)
+                before = self.files_in(folder)
+                self.assert_refused(self.run_sample("drive", "--data-dir", folder, *refused, "-", script=""), words)
+                self.assert_refused(self.run_sample("--data-dir", folder, *refused), "--data-dir")
+                self.assertEqual(self.files_in(folder), before)
+                for _ in range(2):
+                    result = self.run_sample("drive", "--data-dir", folder, *accepted, "-", script="")
+                    self.assertEqual(result.returncode, 0, result.stderr)
+
+    def files_in(self, folder):
+        return {path: path.read_bytes() for path in folder.rglob("*") if path.is_file() and path.name != "lock"}
 
     def test_the_data_folder_is_private_and_serves_one_copy_at_a_time(self):
         first = self.spawn([sample, "drive", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)

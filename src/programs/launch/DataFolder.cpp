@@ -1,5 +1,8 @@
 #include "programs/launch/DataFolder.h"
 
+#include "base/Files.h"
+#include "server/GameServer.h"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -12,6 +15,10 @@ namespace simmer {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kServerMark = "home-server";
+constexpr std::string_view kBuiltInMark = "built-in\n";
+constexpr std::string_view kOutsideMark = "outside\n";
 
 std::error_code lastError()
 {
@@ -53,6 +60,32 @@ std::unique_ptr<DataFolder> DataFolder::claim(const fs::path& path, std::string&
     error = fmt::format("another copy of the game is already using {}; close it, or choose another --data-dir",
                         root.string());
     return nullptr;
+}
+
+std::optional<FolderServer> DataFolder::server() const
+{
+    if (const auto mark = readFile(path_ / kServerMark, kBuiltInMark.size() + kOutsideMark.size())) {
+        if (asText(*mark) == kBuiltInMark)
+            return FolderServer::BuiltIn;
+        if (asText(*mark) == kOutsideMark)
+            return FolderServer::Outside;
+    }
+    // A folder without a sound mark: only the built-in server keeps its players here, so a profile beside none of them
+    // came from another server.
+    const fs::path database = path_ / "server.db";
+    if (std::error_code ignored;
+        fs::exists(fs::symlink_status(database, ignored)) && !server::GameServer::holdsOnlyHouses(database))
+        return FolderServer::BuiltIn;
+    if (fileExists(path_ / "files/Player.dat"))
+        return FolderServer::Outside;
+    return std::nullopt;
+}
+
+bool DataFolder::markServer(FolderServer server) const
+{
+    const std::string_view mark = server == FolderServer::BuiltIn ? kBuiltInMark : kOutsideMark;
+    const auto found = readFile(path_ / kServerMark, mark.size());
+    return (found && asText(*found) == mark) || writeFileSafely(path_ / kServerMark, asBytes(mark));
 }
 
 DataFolder::~DataFolder()

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace simmer {
+
+/// Where a folder's restaurant lives. Outside servers are not told apart, so a town server may move to a new address.
+enum class FolderServer { BuiltIn, Outside };
 
 /// The folder that holds a restaurant, locked against other copies of the game for as long as this lives.
 class DataFolder {
@@ -18,6 +22,12 @@ public:
 
     /// Absolute.
     const std::filesystem::path& path() const { return path_; }
+
+    /// The server that the folder began with, as its mark says or else as its files show; nothing for a folder that
+    /// has not begun.
+    std::optional<FolderServer> server() const;
+    /// Marks the folder as one of `server`, unless it is marked already. False when the mark cannot be written.
+    bool markServer(FolderServer server) const;
 
 private:
     DataFolder(std::filesystem::path path, int lock) : path_(std::move(path)), lock_(lock) {}

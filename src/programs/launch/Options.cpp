@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 
 namespace simmer {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kBadUsageStatus = 2;
 constexpr int kLargestSide = 4096;
+constexpr unsigned kLargestPort = 65535;
 
 std::optional<Size> parseWindowSize(const std::string& text)
 {
@@ -34,11 +36,39 @@ std::string checkWindowSize(const std::string& text)
                        kLargestSide, kLargestSide);
 }
 
+/// A port, when given, has to be one that a connection can be made to; an empty one means the usual.
+std::string checkPort(std::string_view port)
+{
+    unsigned number = 0;
+    const auto [end, failure] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (port.empty() ||
+        (failure == std::errc() && end == port.data() + port.size() && number >= 1 && number <= kLargestPort))
+        return {};
+    return fmt::format("'{}' is not a port from 1 to {}", port, kLargestPort);
+}
+
 std::string checkServerUrl(const std::string& url)
 {
-    return url.starts_with("http://") || url.starts_with("https://")
-               ? ""
-               : "the address must begin with http:// or https://";
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
+        return "the address must begin with http:// or https://";
+    std::string_view authority = std::string_view(url).substr(url.find("//") + 2);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const auto user = authority.rfind('@'); user != std::string_view::npos)
+        authority.remove_prefix(user + 1);
+
+    // A numeric IPv6 host is in brackets, since it is made of colons.
+    auto portStart = authority.find(':');
+    if (authority.starts_with('[')) {
+        const auto close = authority.find(']');
+        if (close == std::string_view::npos || (close + 1 < authority.size() && authority[close + 1] != ':'))
+            return fmt::format("'{}' is not the name of a server", authority);
+        portStart = close + 1 < authority.size() ? close + 1 : std::string_view::npos;
+    }
+    const std::string_view host = authority.substr(0, portStart);
+    const std::string_view port = portStart == std::string_view::npos ? "" : authority.substr(portStart + 1);
+    if (host.empty() || host == "[]")
+        return "the address names no server";
+    return checkPort(port);
 }
 
 std::string checkNotEmpty(const std::string& text)

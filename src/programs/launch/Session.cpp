@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "base/Files.h"
 #include "base/Lifetime.h"
+#include "base/Log.h"
 #include "engine/Assets.h"
 #include "engine/Settings.h"
 #include "host/desktop/DesktopHost.h"
@@ -37,6 +38,19 @@ std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& 
     session->folder_ = DataFolder::claim(path, error);
     if (!session->folder_)
         return nullptr;
+    // On any other server the restaurant would not be found, and the game would offer to start anew over it.
+    session->folderServer_ = options.serverUrl.empty() ? FolderServer::BuiltIn : FolderServer::Outside;
+    if (const auto began = session->folder_->server(); began && *began != session->folderServer_) {
+        const std::string folder = session->folder_->path().string();
+        error = *began == FolderServer::BuiltIn
+                    ? fmt::format("the data folder {} began on the built-in server and cannot go to another: leave out "
+                                  "--server, or name a folder for that server with --data-dir",
+                                  folder)
+                    : fmt::format("the data folder {} began on an outside server: start it with that server's "
+                                  "--server, or name another folder with --data-dir",
+                                  folder);
+        return nullptr;
+    }
 
     DesktopOptions host;
     host.dataFolder = session->folder_->path();
@@ -62,6 +76,9 @@ std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& 
 
 bool Session::launch(const ApplicationFactory& makeApplication)
 {
+    // Marked only now, so that a start that never got this far leaves the folder free for either server.
+    if (!folder_->markServer(folderServer_))
+        logLine("Cannot mark the data folder {} with its server", folder_->path().string());
     // Scenes are never torn down at exit, and they may point at the application.
     auto& application = immortal<std::unique_ptr<Application>>();
     application = makeApplication();

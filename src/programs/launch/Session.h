@@ -2,6 +2,7 @@
 
 #include "engine/Lifecycle.h"
 #include "host/desktop/DesktopOptions.h"
+#include "programs/launch/DataFolder.h"
 #include "programs/launch/Options.h"
 
 #include <functional>
@@ -9,7 +10,6 @@
 
 namespace simmer {
 
-class DataFolder;
 class DesktopHost;
 namespace server {
 class GameServer;
@@ -26,7 +26,8 @@ public:
     /// May change what the host is about to be given, such as wrapping the server inside the process.
     using HostAdjustment = std::function<void(DesktopOptions&)>;
 
-    /// Null, with one line in `error`, when the package, the data folder or the server's database cannot be used.
+    /// Null, with one line in `error`, when the package, the data folder or the server's database cannot be used, or
+    /// when the folder began on another server than this start's.
     static std::unique_ptr<Session> open(const GameOptions& options, std::string& error,
                                          const HostAdjustment& adjust = {});
     ~Session();
@@ -40,6 +41,7 @@ private:
     Session();
 
     std::unique_ptr<DataFolder> folder_;
+    FolderServer folderServer_ = FolderServer::BuiltIn;
     std::unique_ptr<server::GameServer> server_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<Lifecycle> lifecycle_;
