@@ -8,6 +8,12 @@
 
 namespace simmer {
 
+namespace {
+
+constexpr double kSecondsPerMinute = 60;
+
+} // namespace
+
 struct ServerConnectionManager::ManagedConnection {
     struct Callbacks {
         ReplyFunction reply;
@@ -86,12 +92,15 @@ void ServerConnectionManager::send(const Entry& entry)
 {
     entry->timer = kTimeoutSeconds;
     --entry->triesLeft;
-    ++attempts_;
+    if (attempts_++ == 0)
+        firstAttemptAt_ = elapsed_;
     ServerConnection::sharedConnection().sendMessage(entry->message, [this, entry](const ServerMessage* reply) {
         answer(entry, reply);
         return true;
     });
-    printLine("Requests rate: {:.2f}/m", elapsed_ > 0 ? static_cast<float>(attempts_) * 60 / elapsed_ : 0);
+    // Over less than a minute a rate says nothing; until one has passed, this is the count so far.
+    const double minutes = std::max(elapsed_ - firstAttemptAt_, kSecondsPerMinute) / kSecondsPerMinute;
+    printLine("Requests rate: {:.2f}/m", attempts_ / minutes);
 }
 
 void ServerConnectionManager::answer(const Entry& entry, const ServerMessage* reply)

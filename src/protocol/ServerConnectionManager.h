@@ -53,7 +53,9 @@ private:
     std::vector<Entry> waiting_;
     std::vector<Entry> inFlight_;
     unsigned attempts_ = 0;
-    float elapsed_ = 0;
+    /// Seconds of Update(), in all and when the first attempt went out; a float would stop counting frames in days.
+    double elapsed_ = 0;
+    double firstAttemptAt_ = 0;
 };
 
 } // namespace simmer

@@ -67,12 +67,28 @@ TEST_F(ConnectionIssues, AnswersThatMakeNoSenseUseUpTheTries)
 TEST_F(ConnectionIssues, ASilentServerIsAskedAgainAndThenGivenUp)
 {
     answerWith<GetTipsMessage>(Silence{});
-    setup.adjustHost = [](DesktopOptions& host) { host.timeoutSeconds = 100; };
     ASSERT_TRUE(play(kUntilNoConnection));
     EXPECT_THAT(sent<GetTipsMessage>(), SizeIs(3));
     EXPECT_EQ(deviceClock::unixSeconds(), kStartTime + 90);
     answerNormally<GetTipsMessage>();
-    EXPECT_TRUE(play(kTryAgain + "wait 80\n expect scene GameScene")) << "the old scene's time-outs reach nobody";
+    EXPECT_TRUE(play(kTryAgain + "wait 200\n expect scene GameScene")) << "the old scene's time-outs reach nobody";
+}
+
+TEST_F(ConnectionIssues, ASilentServerGetsEveryTryOfTheOpening)
+{
+    std::vector<std::int64_t> syncs;
+    onRequest = [&](ByteView request, const LocalServer& server) {
+        if (requests.back().as<SyncTimeMessage>())
+            syncs.push_back(deviceClock::unixSeconds() - kStartTime);
+        return server(request);
+    };
+    answerWith<SyncTimeMessage>(Silence{});
+    ASSERT_TRUE(play(kUntilNoConnection));
+    EXPECT_THAT(syncs, ElementsAre(0, 30, 60, 90, 120));
+    EXPECT_EQ(deviceClock::unixSeconds(), kStartTime + 150);
+
+    answerNormally<SyncTimeMessage>();
+    EXPECT_TRUE(play(kTryAgain + "wait 200\n expect scene GameScene")) << "the old scene's time-outs reach nobody";
 }
 
 TEST_F(ConnectionIssues, AnotherDeviceHasToLetGoFirst)

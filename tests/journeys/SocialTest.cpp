@@ -155,6 +155,9 @@ class OpenSocialScreen : public Sociable, public testing::WithParamInterface<Soc
 protected:
     void SetUp() override
     {
+        // Sooner than it would, so that four of its time-outs pass before the game's own timers, such as the save's,
+        // come round.
+        setup.adjustHost = [](DesktopOptions& host) { host.timeoutSeconds = 60; };
         answerWith<GetNeighborsMessage>(NeighborsMessage{1, {{kSomebody}}});
         answerWith<GetWallMessage>(WallMessage{1, {{1, 0, "Hello", kSomebody}}});
         answerWith<GetNewsMessage>(NewsMessage{{kFern}});
@@ -189,7 +192,8 @@ protected:
         }
     }
 
-    /// The host gives up on each silent request after a minute, and no screen sends one more than four times.
+    /// The host gives up on each silent request after a minute (see SetUp()), and no screen sends one more than four
+    /// times.
     void timeOut()
     {
         for (int send = 0; send < 4; ++send)

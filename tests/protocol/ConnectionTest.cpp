@@ -234,7 +234,28 @@ TEST_F(Queue, TriesAgainEveryThirtySecondsAndThenGivesUp)
     answer(2);
     frames(60, 1);
     EXPECT_THAT(heard, ElementsAre("nothing", "failed"));
-    EXPECT_THAT(log.take(), ElementsAre("Requests rate: 60.00/m", "Requests rate: 3.87/m", "Requests rate: 2.95/m"));
+    EXPECT_THAT(log.take(), ElementsAre("Requests rate: 1.00/m", "Requests rate: 2.00/m", "Requests rate: 3.00/m"));
+}
+
+TEST_F(Queue, TellsTheRateOverAMinuteAtLeast)
+{
+    // From the start, and in a game left running for days, where a float no longer counts the frames right.
+    for (const float before : {0.0f, 6 * 86400.0f}) {
+        LogRecorder log;
+        ServerConnectionManager fresh;
+        fresh.Update(before);
+        for (const std::uint32_t player : {1, 2})
+            fresh.addRequest(GetPlayerMessage{player}, noting(), {}, PriorityNormal, 1);
+        // A first frame can be very short.
+        fresh.Update(1e-6f);
+        fresh.Update(1e-6f);
+        for (int frame = 0; frame < 120 * 60; ++frame)
+            fresh.Update(1.0f / 60);
+        fresh.addRequest(GetPlayerMessage{3}, noting(), {}, PriorityNormal, 1);
+        fresh.Update(0);
+        EXPECT_THAT(log.take(), ElementsAre("Requests rate: 1.00/m", "Requests rate: 2.00/m", "Requests rate: 1.50/m"))
+            << before;
+    }
 }
 
 TEST_F(Queue, TakesALateAnswerAndIgnoresTheNext)

@@ -91,6 +91,32 @@ TEST_F(ShopTest, ALikeIsPaidOnceAndOpensTheAppWhereThereIsOne)
     EXPECT_THAT(opened.at(2).text(), HasSubstr("twitter://user?screen_name="));
 }
 
+TEST_F(ShopTest, TakingAnOfferKeepsTheListWhereItWas)
+{
+    open(FreeGemsView::create());
+    auto* list = shownNodes<ScrollView>().front();
+    // Two rows down, so that a list back at its top would put another open offer under the finger.
+    constexpr float kTwoRows = 2 * 74;
+    list->setContentPosition({0, list->height() - list->contentExtent().height + kTwoRows});
+    const Vec2 scrolled = list->contentPosition();
+    const int gems = player().getGems();
+    Node* row = find("Like Simmer Street on Facebook")->nearest<FreeGemsViewItem>();
+    const auto spot = drive::visibleCenter(*row);
+    ASSERT_TRUE(spot);
+
+    tap(*spot);
+    EXPECT_EQ(list->contentPosition().y, scrolled.y);
+    tap(*spot);
+    EXPECT_EQ(player().getGems(), gems + 5) << "the second tap falls on the offer that is done";
+    EXPECT_THAT(host.callsTo("Platform.openURL"), SizeIs(1));
+    EXPECT_THAT(host.callsTo("SharingController.followInstagram"), IsEmpty());
+
+    Settings::get().setInt("LastTweet", static_cast<int>(Platform::unixTime()));
+    shownNodes<FreeGemsView>().front()->onAchievementProgressUpdated(
+        AchievementsHelper::sharedInstance().getItemForIndetifier(kTweetAchievement));
+    EXPECT_EQ(list->contentPosition().y, scrolled.y) << "nor does a refresh move it";
+}
+
 TEST_F(ShopTest, TheTweetOfferReturnsAfterEightHours)
 {
     open(FreeGemsView::create());

@@ -78,7 +78,7 @@ void DesktopNetwork::load(const std::string& url, int requestId)
         answers_.post(&HostCallbacks::sendLoadResponse, std::move(*picture), requestId);
         return;
     }
-    http::send({.url = url, .largestAnswer = kLargestPicture, .timeoutSeconds = options_.timeoutSeconds},
+    http::send({.url = url, .largestAnswer = kLargestPicture, .timeoutSeconds = options_.pictureTimeoutSeconds},
                whileAlive(this, [this, requestId](const http::Response& response) {
                    answers_.game().sendLoadResponse(bodyOf(response), requestId);
                }));

@@ -33,8 +33,14 @@ struct DesktopOptions {
     LocalServer localServer;
     /// Asked for a catalogue picture before the network is; nothing means "not one of mine".
     std::function<std::optional<Bytes>(const std::string& url)> localPictures;
-    /// Longer than the request queue waits for one attempt, so that its own retries come first.
-    int timeoutSeconds = 60;
+    /// Longer than all the tries of any queued request, so that the queue alone decides when one has failed: the
+    /// first try's answer is taken as the request's, so a host that gave up sooner would cut the later tries short.
+    /// The most is 5 tries of 30 s, on the loading road; the queue and the road stand on the host, so their figures
+    /// cannot be named here. One try's worth over is the margin.
+    static constexpr int kRequestTimeoutSeconds = 5 * 30 + 30;
+    int timeoutSeconds = kRequestTimeoutSeconds;
+    /// A picture is asked for once, and the loading screen waits for it.
+    int pictureTimeoutSeconds = 60;
 
     /// Who the social network and the play services sign in. When empty, signing in fails.
     std::string socialUser;

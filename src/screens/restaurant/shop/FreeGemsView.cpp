@@ -57,6 +57,7 @@ FreeGemsView::FreeGemsView()
         background(), block("BackButton"), kBackButtonPosition, [this] { backButtonPressed(); }, Click::AfterAction);
     addScrollBar(list_, 0);
     updateItems();
+    list_->scrollToTop();
     AchievementsHelper::sharedInstance().registerListener(this);
 }
 
@@ -65,6 +66,7 @@ void FreeGemsView::show(Node* parent, FlyoutDirection direction, int flags)
     TitledView::show(parent, direction, flags);
     // Fading in would bring the faint rows of what is done to full strength.
     updateItems();
+    list_->scrollToTop();
 }
 
 std::vector<FreeGemsView::FreeGemsItemData> FreeGemsView::offers()
@@ -98,8 +100,11 @@ void FreeGemsView::updateItems()
         row->setCallback(offer.onTap);
         rows.emplace_back(row);
     }
+    // The list stays where the player left it, so that a second tap finds the same offer, now done.
+    const Vec2 position = list_->contentPosition();
     list_->removeAllChildren();
     stackRows(list_, rows, kRowStride);
+    list_->setContentPosition(position);
 }
 
 void FreeGemsView::onAchievementProgressUpdated(const AchievementItem& item)
