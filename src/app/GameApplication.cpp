@@ -27,6 +27,9 @@ struct Resource {
 };
 
 constexpr Size kDesignResolution{1024, 768};
+/// The layout is made for phones and tablets: from the design resolution's 4:3 to 2:1. A window of another shape shows
+/// the nearest of these, with bars.
+constexpr ShapeRange kLaidOutShapes{kDesignResolution.width / kDesignResolution.height, 2};
 constexpr Resource kSmallArt{{1024, 768}, "NotRetina"};
 constexpr Resource kLargeArt{{2048, 1536}, "Retina"};
 
@@ -61,7 +64,7 @@ void setUpScreen()
     const std::string screens = std::string("Screens/") + art.folder;
     assets::setSearchPaths({tempFolder, "Music", "Fonts", "Data", screens, screens + "/Cache"});
 
-    stage.setDesignWidth(kDesignResolution.width);
+    stage.setDesignWidth(kDesignResolution.width, kLaidOutShapes);
     logLine("Platform::screenWidth={:f}, Platform::screenHeight={:f}", static_cast<double>(Platform::screenWidth()),
             static_cast<double>(Platform::screenHeight()));
     logLine("Design Resolution: {:f}x{:f}", kDesignResolution.width, kDesignResolution.height);

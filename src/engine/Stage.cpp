@@ -3,6 +3,9 @@
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace simmer {
 
 Stage& Stage::get()
@@ -21,9 +24,11 @@ Size Stage::pixelSize() const
     return pixelSize_;
 }
 
-void Stage::setDesignWidth(float width)
+void Stage::setDesignWidth(float width, ShapeRange shapes)
 {
-    designSize_ = {width, std::ceil(width * pixelSize_.height / pixelSize_.width)};
+    // Heights are whole units, so the ends of the range are too.
+    const float height = std::ceil(width * pixelSize_.height / pixelSize_.width);
+    designSize_ = {width, std::clamp(height, std::round(width / shapes.widest), std::round(width / shapes.narrowest))};
 }
 
 Size Stage::designSize() const

@@ -4,9 +4,16 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <mutex>
 
 namespace simmer {
+
+/// Shapes of a surface as width over height, both ends included.
+struct ShapeRange {
+    float narrowest = 0;
+    float widest = std::numeric_limits<float>::infinity();
+};
 
 /// Runs one scene at a time. It needs no window: tests step it by hand.
 class Stage {
@@ -16,8 +23,9 @@ public:
     /// The surface in pixels, told by whoever owns it before the application launches. 1024 x 768 until then.
     void setPixelSize(Size pixels);
     Size pixelSize() const;
-    /// Fixes the width; the height follows the surface's shape at this moment.
-    void setDesignWidth(float width);
+    /// Fixes the width; the height follows the surface's shape at this moment, as far as `shapes` reach. A surface of
+    /// another shape shows the nearest shape of the range, with bars at its sides or above and below.
+    void setDesignWidth(float width, ShapeRange shapes = {});
     /// "The window" of every layout rule.
     Size designSize() const;
     /// Picture pixels to a design unit: 1 or 2.

@@ -1,7 +1,11 @@
 #include "engine/window/WindowInput.h"
+#include "engine/Stage.h"
+#include "engine/render/Renderer.h"
+#include "support/Pictures.h"
 #include "support/Screen.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace simmer::test {
@@ -42,6 +46,46 @@ TEST_F(WindowInputTest, AClickLandsOnTheSameSpotAtEveryScale)
                              window * density);
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre("B 0: 256 600", "E 0: 256 600")) << window.width;
     }
+}
+
+TEST_F(WindowInputTest, AWindowOutsideTheLaidOutShapesShowsTheNearestWithBars)
+{
+    const struct {
+        Size window;
+        float designHeight;
+        Rect picture;
+    } cases[] = {
+        // Shapes from 4:3 to 2:1 fill the window.
+        {{1024, 768}, 768, {0, 0, 1024, 768}},
+        {{2048, 1536}, 768, {0, 0, 2048, 1536}},
+        {{1280, 720}, 576, {0, 0, 1280, 720}},
+        {{1366, 768}, 576, {0, 0, 1366, 768}},
+        {{2048, 1024}, 512, {0, 0, 2048, 1024}},
+        // Wider ones get 2:1 between bars at the sides, taller ones 4:3 between bars above and below.
+        {{1280, 320}, 512, {320, 0, 640, 320}},
+        {{1900, 400}, 512, {550, 0, 800, 400}},
+        {{3840, 1080}, 512, {840, 0, 2160, 1080}},
+        {{768, 1024}, 768, {0, 224, 768, 576}},
+        {{320, 4096}, 768, {0, 1928, 320, 240}},
+    };
+    Stage& stage = Stage::get();
+    for (const auto& [window, designHeight, picture] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        stage.setPixelSize(window);
+        stage.setDesignWidth(1024, {1024.0f / 768, 2});
+        EXPECT_EQ(stage.designSize(), (Size{1024, designHeight}));
+        EXPECT_EQ(renderer::letterbox(window), picture);
+
+        // A quarter of the way into the picture is a quarter of the way into the design, whatever the bars.
+        const int x = static_cast<int>(picture.x + picture.width / 4);
+        const int y = static_cast<int>(window.height - picture.y - picture.height / 4);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            input.handle({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}}, window, window);
+        const std::string at = fmt::format("0: 256 {:.0f}", designHeight / 4);
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("B " + at, "E " + at));
+    }
+    stage.setPixelSize({1024, 768});
+    stage.setDesignWidth(1024);
 }
 
 TEST_F(WindowInputTest, EachFingerOnATouchScreenIsItsOwn)

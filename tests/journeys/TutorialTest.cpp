@@ -1,10 +1,13 @@
 #include "RestaurantJourney.h"
 #include "engine/Settings.h"
+#include "engine/Stage.h"
 #include "platform/SettingsKeys.h"
 #include "protocol/messages/CatalogueMessages.h"
 #include "simulation/objects/Appliance.h"
 #include "simulation/overlays/ContextMenu.h"
 #include "ui/dialogs/DialogView.h"
+
+#include <fmt/format.h>
 
 namespace simmer::test {
 namespace {
@@ -142,6 +145,24 @@ TEST_P(NewcomerWhoQuit, GoesOnFromThatStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(InStep, NewcomerWhoQuit, testing::Range(kFirstStep, kPastLastStep));
+
+class NewcomerOnAnOddScreen : public Newcomer, public testing::WithParamInterface<Size> {};
+
+TEST_P(NewcomerOnAnOddScreen, GetsPastTheAgeGateToTheStove)
+{
+    setup.game.windowSize = GetParam();
+    ASSERT_TRUE(play("until AgeGateView"));
+    // The arrows of the tens are just below the middle of the screen, whatever its height.
+    const float arrowY = Stage::get().designSize().height / 2 - 27;
+    ASSERT_TRUE(play(fmt::format("tap 387 {0} \n tap 387 {0} \n wait 1 \n tap AgeGateContinueButton \n", arrowY) +
+                     steps(kFirstStep, kFirstStep + 2)));
+    EXPECT_GT(Settings::get().getInt(settingsKey::kPlayerAge), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shape, NewcomerOnAnOddScreen, testing::Values(Size{1280, 320}, Size{320, 4096}),
+                         [](const auto& shape) {
+                             return fmt::format("{:.0f}x{:.0f}", shape.param.width, shape.param.height);
+                         });
 
 TEST_F(Newcomer, CanTouchOnlyWhatTheArrowPointsAt)
 {

@@ -317,6 +317,29 @@ class Window(WindowTest):
         self.expect("background")
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
+    def test_a_window_fits_the_screen_and_shows_only_the_shapes_it_is_laid_out_for(self):
+        # On the 1600 x 1000 screen: what is asked, what opens, and the picture's edges between black bars.
+        for asked, opened, edges, middle in [
+            ("3200x1600", (1600, 800), {(5, 5): BLUE, (1594, 794): BLUE}, "512 256"),
+            ("1280x320", (1280, 320), {(315, 10): BLACK, (325, 10): BLUE, (955, 10): BLUE, (965, 10): BLACK},
+             "512 256"),
+            ("320x4096", (320, 1000), {(10, 375): BLACK, (10, 385): BLUE, (10, 615): BLUE, (10, 625): BLACK},
+             "512 384"),
+        ]:
+            with self.subTest(asked):
+                self.start("--window", asked)
+                try:
+                    self.xdotool(f"windowmove --sync {self.window} 0 0")
+                    shell = self.xdotool(f"getwindowgeometry --shell {self.window}")
+                    geometry = dict(line.split("=") for line in shell.split())
+                    self.assertEqual((int(geometry["WIDTH"]), int(geometry["HEIGHT"])), opened)
+                    self.expect_colours(edges)
+                    self.click(opened[0] // 2, opened[1] // 2)
+                    self.expect("touched " + middle)
+                finally:
+                    self.game.terminate()
+                    self.game.wait(PATIENCE)
+
     def test_minimising_is_the_background_and_signals_go_there_first(self):
         for number in signal.SIGINT, signal.SIGTERM:
             self.start("--window", "640x480")

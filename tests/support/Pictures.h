@@ -21,6 +21,11 @@ inline void PrintTo(Size size, std::ostream* out)
     *out << size.width << " x " << size.height;
 }
 
+inline void PrintTo(const Rect& rect, std::ostream* out)
+{
+    *out << rect.width << " x " << rect.height << " at (" << rect.x << ", " << rect.y << ')';
+}
+
 inline void PrintTo(Rgba pixel, std::ostream* out)
 {
     *out << testing::PrintToString(std::vector<int>{pixel.color.r, pixel.color.g, pixel.color.b, pixel.alpha});
@@ -39,7 +44,7 @@ inline void usePackagedArt(Size pixels = {1024, 768})
     Stage& stage = Stage::get();
     stage.setPixelSize(pixels);
     stage.setContentScale(isLarge ? 2 : 1);
-    stage.setDesignWidth(1024);
+    stage.setDesignWidth(1024, {1024.0f / 768, 2});
     textures::addAtlas("Interface/ModernUI.plist");
     for (const auto& file : std::filesystem::directory_iterator(packageFolder() / artSet))
         if (file.path().extension() == ".plist")

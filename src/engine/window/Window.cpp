@@ -7,8 +7,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -50,6 +52,19 @@ bool startVideo()
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// A window larger than the part of the screen that the desktop leaves free shrinks to fit, keeping its shape as far
+/// as the smallest window allows.
+Size withinScreen(Size wanted)
+{
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return wanted;
+    const float fit =
+        std::min({1.0f, static_cast<float>(usable.w) / wanted.width, static_cast<float>(usable.h) / wanted.height});
+    return {std::max(std::floor(wanted.width * fit), static_cast<float>(Window::kSmallestWidth)),
+            std::max(std::floor(wanted.height * fit), static_cast<float>(Window::kSmallestHeight))};
+}
+
 Size startSize(const WindowOptions& options)
 {
     SDL_Rect bounds{};
@@ -59,7 +74,7 @@ Size startSize(const WindowOptions& options)
         return screen;
     // Some desktops count a dense screen in pixels; the usual size would be tiny there.
     const bool isDense = screen.width > 2 * kUsualSize.width && screen.height > 2 * kUsualSize.height;
-    return options.size.value_or(isDense ? kUsualSize * 2 : kUsualSize);
+    return withinScreen(options.size.value_or(isDense ? kUsualSize * 2 : kUsualSize));
 }
 
 /// Holds the frames to the stage's rate, also on a faster screen.

@@ -78,7 +78,8 @@ class SampleApplication : public Application {
 public:
     bool didLaunch() override
     {
-        Stage::get().setDesignWidth(1024);
+        // Laid out, as the game is, for shapes from 4:3 to 2:1.
+        Stage::get().setDesignWidth(1024, {1024.0f / 768, 2});
         assets::setSearchPaths({"Fonts", "Screens/NotRetina"});
         textures::addAtlas("Interface/ModernUI.plist");
         Stage::get().replaceScene(make<SampleScene>());
