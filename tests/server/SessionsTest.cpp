@@ -22,8 +22,6 @@ namespace {
 using testing::HasSubstr;
 using Sessions = ServerTest;
 
-constexpr int kNoMounts = 77;
-
 Bytes packed(const ServerMessage& message)
 {
     return message.pack().takeData();
@@ -36,6 +34,9 @@ void runSql(const std::filesystem::path& file, const char* sql)
     EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(database);
 }
+
+// The exit status of a child that could not have mounts of its own.
+constexpr int kNoMounts = 77;
 
 // Also as root, nothing mounted here shows outside this process.
 bool takeMountsOfItsOwn()
