@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -8,13 +10,70 @@ namespace simmer::server {
 namespace {
 
 constexpr int kLockWaitMilliseconds = 5000;
+// Every connection that uses the index of a journal holds a read lock on this byte of the index's file.
+constexpr off_t kIndexInUseByte = 128;
 
-// The file holds the session ids. SQLite gives its journals the same permissions.
-void createPrivately(const std::string& name)
+// The file holds the session ids. SQLite gives its journals the same permissions. Returns why it could not be made, or
+// 0 when it is there.
+int createPrivately(const std::string& name, bool& created)
 {
     const int file = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file >= 0)
+    created = file >= 0;
+    if (file < 0)
+        return errno == EEXIST ? 0 : errno;
+    ::close(file);
+    return 0;
+}
+
+bool cannotWrite(int systemError)
+{
+    return systemError == EROFS || systemError == EACCES || systemError == EPERM;
+}
+
+DatabaseTrouble troubleOf(int result, int systemError)
+{
+    switch (result & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DatabaseTrouble::Held;
+    case SQLITE_READONLY:
+        return DatabaseTrouble::ReadOnly;
+    case SQLITE_FULL:
+        return DatabaseTrouble::Full;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return DatabaseTrouble::Damaged;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        // A journal or its index that cannot be made or grown ends up here.
+        if (systemError == ENOSPC || systemError == EDQUOT)
+            return DatabaseTrouble::Full;
+        return cannotWrite(systemError) ? DatabaseTrouble::ReadOnly : DatabaseTrouble::Other;
+    default:
+        return DatabaseTrouble::Other;
+    }
+}
+
+/// Whether no other process uses the index. While the returned file is open, none can begin to; -1 when one does.
+int claimUnusedIndex(const std::string& index)
+{
+    const int file = ::open(index.c_str(), O_RDWR | O_CLOEXEC);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kIndexInUseByte;
+    lock.l_len = 1;
+    if (file >= 0 && ::fcntl(file, F_SETLK, &lock) != 0) {
         ::close(file);
+        return -1;
+    }
+    return file;
+}
+
+bool isEmptyFile(const std::string& name)
+{
+    std::error_code error;
+    return std::filesystem::file_size(name, error) == 0 && !error;
 }
 
 } // namespace
@@ -50,18 +109,31 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const
 Database::Database(const std::filesystem::path& file)
 {
     std::string name = ":memory:";
+    int notCreated = 0;
     if (!file.empty()) {
         // Behind "./", no file name can pass for one of SQLite's special names or addresses.
         name = std::filesystem::path(".") / file;
-        createPrivately(name);
+        file_ = name;
+        hadJournal_ = fileExists(name + "-wal");
+        hadIndex_ = fileExists(name + "-shm");
+        notCreated = createPrivately(name, createdFile_);
     }
 
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     check(result);
-    if (failed())
+    if (failed()) {
+        if (cannotWrite(notCreated))
+            trouble_ = DatabaseTrouble::ReadOnly;
         return;
+    }
+    // SQLite falls back to reading a file that it may not write. Stopping here also keeps it from making journals.
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        error_ = sqlite3_errstr(SQLITE_READONLY);
+        trouble_ = DatabaseTrouble::ReadOnly;
+        return;
+    }
     sqlite3_busy_timeout(connection, kLockWaitMilliseconds);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{fileExists(name + "-wal")}, nullptr);
 }
@@ -71,9 +143,36 @@ void Database::adoptJournal()
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
+void Database::abandon()
+{
+    statements_.clear();
+    connection_.reset();
+    if (file_.empty())
+        return;
+
+    // The journal is only removed while nobody can be using it. Closing the claim drops this process's locks on the
+    // index, but no other connection of it has this database open.
+    const std::string journal = file_ + "-wal", index = file_ + "-shm";
+    int claim = -1;
+    if (fileExists(index)) {
+        claim = claimUnusedIndex(index);
+        if (claim < 0)
+            return;
+    }
+    if (!hadJournal_ && isEmptyFile(journal))
+        removeFile(journal);
+    if (!hadIndex_ && claim >= 0)
+        removeFile(index);
+    if (createdFile_ && !fileExists(journal) && isEmptyFile(file_))
+        removeFile(file_);
+    if (claim >= 0)
+        ::close(claim);
+}
+
 void Database::begin()
 {
     error_.clear();
+    trouble_ = DatabaseTrouble::None;
     run("BEGIN IMMEDIATE");
 }
 
@@ -134,8 +233,10 @@ bool Database::step(sqlite3_stmt* statement)
 
 void Database::check(int result)
 {
-    if (result != SQLITE_OK && !failed())
-        error_ = sqlite3_errmsg(connection_.get());
+    if (result == SQLITE_OK || failed())
+        return;
+    error_ = sqlite3_errmsg(connection_.get());
+    trouble_ = troubleOf(result, sqlite3_system_errno(connection_.get()));
 }
 
 int Database::changedRows() const

@@ -46,6 +46,9 @@ private:
     int column_ = 0;
 };
 
+/// What the last failure was, in the terms of whoever runs the program and may mend it.
+enum class DatabaseTrouble { None, Held, ReadOnly, Full, Damaged, Other };
+
 /// One SQLite connection, for one thread at a time. After a statement has failed, the others do nothing and commit()
 /// refuses, so the code in a transaction need not check each step.
 class Database {
@@ -55,6 +58,7 @@ public:
 
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
+    DatabaseTrouble trouble() const { return trouble_; }
 
     void begin();
     /// On false nothing was stored, and error() says why until the next begin().
@@ -111,6 +115,10 @@ public:
     /// Until this is called, closing leaves a journal that was found beside the file as it is.
     void adoptJournal();
 
+    /// Closes a database that cannot be used, and removes what this connection made beside it that holds nothing, so
+    /// that none of it stands in the way of the next start. What was there before is kept.
+    void abandon();
+
 private:
     struct Closer {
         void operator()(sqlite3* connection) const;
@@ -147,6 +155,13 @@ private:
     std::unique_ptr<sqlite3, Closer> connection_;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
     std::string error_;
+    DatabaseTrouble trouble_ = DatabaseTrouble::None;
+
+    /// Empty in memory.
+    std::string file_;
+    bool createdFile_ = false;
+    bool hadJournal_ = false;
+    bool hadIndex_ = false;
 };
 
 } // namespace simmer::server

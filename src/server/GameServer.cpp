@@ -72,7 +72,7 @@ struct GameServer::State {
             return problem;
         makeDurable(database);
         if (database.failed())
-            return database.error();
+            return describeFailure(database);
 
         database.begin();
         const bool fresh = createTablesIfEmpty(database);
@@ -81,7 +81,7 @@ struct GameServer::State {
                 createPlayer(database, house, true, serverClock());
         }
         catalogue.stampChanges(database, fresh, serverClock());
-        return database.commit() ? std::nullopt : std::optional(database.error());
+        return database.commit() ? std::nullopt : std::optional(describeFailure(database));
     }
 
     /// Whoever gets the database serves everyone who is waiting, so that a crowd shares one wait for the disk.
@@ -139,8 +139,10 @@ GameServer::~GameServer() = default;
 GameServer::Opened GameServer::open(const std::filesystem::path& database, content::Content content)
 {
     auto state = std::make_unique<State>(database, std::move(content));
-    if (const auto problem = state->prepare())
+    if (const auto problem = state->prepare()) {
+        state->database.abandon();
         return {nullptr, fmt::format("Cannot use the server database '{}': {}.", database.string(), *problem)};
+    }
     return {std::unique_ptr<GameServer>(new GameServer(std::move(state))), {}};
 }
 

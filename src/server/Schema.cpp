@@ -145,15 +145,17 @@ bool hasOurTables(Database& database)
 
 std::optional<std::string> findDatabaseProblem(Database& database)
 {
-    if (database.failed())
+    if (database.failed() && database.trouble() == DatabaseTrouble::Other)
         return fmt::format("it cannot be opened ({})", database.error());
 
     const auto application = database.value("PRAGMA application_id");
     const auto version = database.value("PRAGMA user_version");
     const auto health = database.value<std::string>("PRAGMA quick_check(1)");
     const bool empty = application == 0u && version == 0u && tableNames(database).empty();
-    if (database.failed() || health != "ok")
-        return fmt::format("it is damaged ({})", database.failed() ? database.error() : "its pages do not add up");
+    if (database.failed())
+        return describeFailure(database);
+    if (health != "ok")
+        return "it is damaged (its pages do not add up)";
     if (empty)
         return std::nullopt;
     if (application != kApplicationID)
@@ -164,6 +166,25 @@ std::optional<std::string> findDatabaseProblem(Database& database)
     if (!hasOurTables(database))
         return "it is damaged (its tables are not the expected ones)";
     return std::nullopt;
+}
+
+std::string describeFailure(const Database& database)
+{
+    const std::string& why = database.error();
+    switch (database.trouble()) {
+    case DatabaseTrouble::Held:
+        return fmt::format("another program is using it ({})", why);
+    case DatabaseTrouble::ReadOnly:
+        return fmt::format("it cannot be written: the file, its folder or the disk is read-only ({})", why);
+    case DatabaseTrouble::Full:
+        return fmt::format("the disk is full ({})", why);
+    case DatabaseTrouble::Damaged:
+        return fmt::format("it is damaged ({})", why);
+    case DatabaseTrouble::None:
+    case DatabaseTrouble::Other:
+        break;
+    }
+    return fmt::format("it cannot be used ({})", why);
 }
 
 void makeDurable(Database& database)

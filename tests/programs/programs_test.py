@@ -62,6 +62,11 @@ class Start(ProgramTest):
         (self.folder / "file").touch()
         (self.folder / "damaged").mkdir()
         (self.folder / "damaged/server.db").write_text("not a database " * 100)
+        (self.folder / "held").mkdir()
+        holder = sqlite3.connect(self.folder / "held/server.db", isolation_level=None)
+        self.addCleanup(holder.close)
+        for statement in "PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "CREATE TABLE other (x)":
+            holder.execute(statement)
         for arguments, words in [
             (["--frobnicate"], "--frobnicate"),
             (["--window", "800x"], "800x"),
@@ -69,6 +74,7 @@ class Start(ProgramTest):
             (["--server", "ftp://example.com"], "http://"),
             (["--data-dir", "file/below"], "cannot write"),
             (["--data-dir", "damaged"], "server.db"),
+            (["--data-dir", "held"], "another program is using it"),
             ([], "no display"),
             (["drive"], "SCRIPT"),
             (["drive", "--clock", "soon", "-"], "--clock"),

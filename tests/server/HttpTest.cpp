@@ -3,6 +3,7 @@
 #include "support/ServerProcess.h"
 
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <latch>
@@ -147,15 +148,22 @@ TEST(ServerProgram, KeepsAnAnsweredSaveThroughAKillAndStopsCleanlyWhenAsked)
     program.emplace(folder / "server.db", "127.0.0.1:0");
     EXPECT_EQ(ann.load(), ann.record());
 
+    sqlite3* holder = nullptr;
+    sqlite3_open((folder / "held.db").c_str(), &holder);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE other (x)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
     const std::tuple<std::string, std::string, const char*> mistakes[] = {
         {folder / "other.db", fmt::format("127.0.0.1:{}", program->port), "Cannot listen"},
         {folder / "other.db", "127.0.0.1:70000", "HOST:PORT"},
-        {folder.path(), "127.0.0.1:0", "Cannot use the server database"}};
+        {folder.path(), "127.0.0.1:0", "Cannot use the server database"},
+        {folder / "held.db", "127.0.0.1:0", "another program is using it"}};
     for (const auto& [database, listen, complaint] : mistakes) {
         ServerProcess second(database, listen);
         ASSERT_THAT(second.firstLine, HasSubstr(complaint));
         EXPECT_EQ(second.end(0), EXIT_FAILURE);
     }
+    sqlite3_close(holder);
 
     EXPECT_EQ(program->end(SIGTERM), EXIT_SUCCESS);
     EXPECT_FALSE(fileExists(folder / "server.db-wal"));

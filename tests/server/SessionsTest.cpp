@@ -2,7 +2,19 @@
 #include "base/Clock.h"
 #include "support/Wire.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace simmer::test {
 namespace {
@@ -21,6 +33,68 @@ void runSql(const std::filesystem::path& file, const char* sql)
     sqlite3_open(file.c_str(), &database);
     EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(database);
+}
+
+// The exit status of a child that could not have mounts of its own.
+constexpr int kNoMounts = 77;
+
+// Also as root, nothing mounted here shows outside this process.
+bool takeMountsOfItsOwn()
+{
+    const uid_t user = getuid();
+    const gid_t group = getgid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+/// Runs `body` in a child process whose mounts are its own, and returns what it said; nothing where the system allows
+/// no such mounts.
+std::optional<std::string> withMountsOfItsOwn(const std::function<std::string()>& body)
+{
+    int ends[2];
+    EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!takeMountsOfItsOwn())
+            _exit(kNoMounts);
+        const std::string said = body();
+        const bool written = write(ends[1], said.data(), said.size()) == std::ssize(said);
+        _exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, got);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoMounts)
+        return std::nullopt;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << said;
+    return said;
+}
+
+std::string filesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return fmt::format("{}", fmt::join(names, " "));
+}
+
+void fillUp(const std::filesystem::path& file)
+{
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(1 << 16, 'x');
+    while (filler.write(block.data(), std::ssize(block)) && filler.flush()) {
+    }
 }
 
 TEST_F(Sessions, ANewPlayerGetsTheClockAndTheStartingRestaurant)
@@ -214,6 +288,53 @@ TEST_F(Sessions, AnUnusableDatabaseStopsTheStartAndIsLeftUntouched)
     expectRefused(sound, "PRAGMA user_version = 2", "newer version");
     expectRefused({}, "CREATE TABLE recipes (name)", "another program");
     EXPECT_THAT(server::GameServer::open(folder / "missing/server.db", content).error, HasSubstr("cannot be opened"));
+}
+
+TEST_F(Sessions, ADatabaseThatCannotBeWrittenIsNotCalledDamagedAndNothingIsLeftBesideIt)
+{
+    core.reset();
+    const auto disk = folder / "disk";
+    const auto said = withMountsOfItsOwn([&] {
+        std::string said;
+        const auto start = [&](const std::filesystem::path& file) {
+            said += server::GameServer::open(file, content).error + "\n";
+            said += filesIn(file.parent_path()) + "\n";
+        };
+        // Only the file is read-only, so that a journal could be made beside it.
+        const char* file = databaseFile.c_str();
+        mount(file, file, nullptr, MS_BIND, nullptr);
+        mount(nullptr, file, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+        start(databaseFile);
+        umount(file);
+
+        std::filesystem::create_directory(disk);
+        mount("disk", disk.c_str(), "tmpfs", 0, "size=1m");
+        std::filesystem::copy_file(databaseFile, disk / "server.db");
+        mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=1m");
+        start(disk / "new.db");
+        mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT, "size=1m");
+        fillUp(disk / "fill");
+        start(disk / "server.db");
+        start(disk / "new.db");
+        std::filesystem::remove(disk / "fill");
+        start(disk / "server.db");
+        start(disk / "new.db");
+        return said;
+    });
+    if (!said)
+        GTEST_SKIP() << "This system gives a process no mounts of its own";
+
+    const auto failed = [](const char* why) { return testing::AllOf(HasSubstr("Cannot use"), HasSubstr(why)); };
+    std::vector<std::string> lines;
+    std::istringstream stream(*said);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    EXPECT_THAT(lines, testing::ElementsAre(failed("is read-only"), "server.db",          //
+                                            failed("is read-only"), "server.db",          //
+                                            failed("the disk is full"), "fill server.db", //
+                                            failed("the disk is full"), "fill server.db", //
+                                            "", "server.db",                              //
+                                            "", "new.db server.db"));
 }
 
 } // namespace

@@ -200,6 +200,37 @@ TEST_F(Social, NeighborsAndPostsComeInPages)
         EXPECT_EQ(ann.ask<PostWallResultMessage>(bad).result, kFailed);
 }
 
+TEST_F(Social, AWallKeepsItsNewestPostsAndBoundsWhatIsStored)
+{
+    constexpr std::uint32_t kKept = 200;
+    const Client ann = newPlayer();
+    const auto post = [&](std::uint32_t owner, const std::string& text) {
+        return ann.ask<PostWallResultMessage>(PostWallMessage{owner, text}).result;
+    };
+    const auto wall = [&](std::uint32_t owner, std::uint32_t page) {
+        return ann.ask<WallMessage>(GetWallMessage{owner, page});
+    };
+    ASSERT_EQ(post(kHouse, "before"), kDone);
+    for (std::uint32_t i = 1; i <= kKept + 5; ++i)
+        ASSERT_EQ(post(ann.id, std::to_string(i)), kDone);
+
+    EXPECT_EQ(wall(ann.id, 0).total, kKept);
+    EXPECT_EQ(wall(ann.id, 0).posts.at(0).text, std::to_string(kKept + 5));
+    EXPECT_EQ(wall(ann.id, kKept / 10 - 1).posts.back().text, "6");
+    EXPECT_THAT(wall(ann.id, kKept / 10).posts, IsEmpty());
+    EXPECT_EQ(ann.save().postsAmount, kKept);
+    EXPECT_EQ(wall(kHouse, 0).total, 1u) << "each wall keeps its own";
+
+    // Each broken byte is stored as a replacement character of three bytes.
+    EXPECT_EQ(post(kHouse, std::string(2000, '\xFF')), kFailed);
+    EXPECT_EQ(post(kHouse, std::string(667, '\xFF')), kFailed);
+    ASSERT_EQ(post(kHouse, std::string(666, '\xFF') + "ab"), kDone);
+    std::string stored;
+    for (int i = 0; i < 666; ++i)
+        stored += "\xEF\xBF\xBD";
+    EXPECT_EQ(wall(kHouse, 0).posts.at(0).text, stored + "ab");
+}
+
 TEST_F(Social, StarsAndTipsAreCappedByTheDaysAllowance)
 {
     const Client ann = newPlayer(), bob = newPlayer();

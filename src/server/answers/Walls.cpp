@@ -6,6 +6,8 @@ namespace {
 
 constexpr std::int64_t kPostsPerPage = 10;
 constexpr std::size_t kLongestPost = 2000;
+// Older posts give way, so that no wall grows for ever: the houses' walls have no owner to clear them.
+constexpr std::int64_t kPostsKept = 200;
 
 } // namespace
 
@@ -27,12 +29,17 @@ ServerMessage answer(const Request& request, const GetWallMessage& message)
 ServerMessage answer(const Request& request, const PostWallMessage& message)
 {
     const auto owner = findPlayer(request.database, message.ownerID);
-    if (!owner || !owner->visible || message.text.empty() || message.text.size() > kLongestPost)
+    // The limit is on what is stored: each broken byte becomes a replacement character of three.
+    const std::string text = validUtf8(message.text);
+    if (!owner || !owner->visible || text.empty() || text.size() > kLongestPost)
         return PostWallResultMessage{RequestResult::Failed};
-    return PostWallResultMessage{
-        RequestResult::Done,
+    const std::uint32_t entry =
         request.database.insert("INSERT INTO posts (owner, author, time, text) VALUES (?, ?, ?, ?)", message.ownerID,
-                                request.player, request.now, validUtf8(message.text))};
+                                request.player, request.now, text);
+    request.database.run("DELETE FROM posts WHERE owner = ? AND id <= (SELECT id FROM posts WHERE owner = ? "
+                         "ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                         message.ownerID, message.ownerID, kPostsKept);
+    return PostWallResultMessage{RequestResult::Done, entry};
 }
 
 ServerMessage answer(const Request& request, const DeleteWallMessage& message)
