@@ -159,10 +159,14 @@ bool GameServer::holdsOnlyHouses(const std::filesystem::path& file)
     if (!fileExists(file))
         return false;
     Database database(file);
-    if (findDatabaseProblem(database))
+    const bool sound = !findDatabaseProblem(database);
+    const auto players = sound ? database.value("SELECT count(*) FROM players WHERE house = 0") : std::nullopt;
+    if (!sound || database.failed()) {
+        // The start that follows says what is wrong, and must not find what this look left beside the file.
+        database.abandon();
         return false;
-    const auto players = database.value("SELECT count(*) FROM players WHERE house = 0");
-    return !database.failed() && players == 0u;
+    }
+    return players == 0u;
 }
 
 Bytes GameServer::handle(ByteView request)
