@@ -250,11 +250,11 @@ class Window(WindowTest):
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
     def test_minimising_is_the_background_and_signals_go_there_first(self):
-        for number in signal.SIGINT, signal.SIGTERM:
+        for number in signal.SIGINT, signal.SIGTERM, signal.SIGHUP:
             self.start("--window", "640x480")
             self.xdotool(f"windowunmap {self.window}")
             self.expect("background")
-            if number == signal.SIGINT:
+            if number != signal.SIGTERM:
                 self.xdotool(f"windowmap {self.window}")
                 self.expect("foreground")
                 self.game.send_signal(number)
@@ -300,6 +300,19 @@ class Game(WindowTest):
         self.assertEqual(game.wait(PATIENCE), 0)
         self.assertTrue((self.data / "files" / "Player.dat").exists())
         self.assertNotIn("missing", Path(log.name).read_text())
+
+    def test_a_closed_terminal_saves_first(self):
+        older, go_on = (387, 411), (512, 550)
+        profile = self.data / "files" / "Player.dat"
+        game = self.spawn([self.program, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = self.xdotool("search --sync --onlyvisible --name ^SimmerStreet$").split()[0]
+        self.click_until(lambda: self.setting("PlayerAge") > 0 and profile.exists(), older, go_on)
+        saved = profile.read_bytes()
+        # Each save stamps its time into the profile, and the next save of the minute is far off.
+        time.sleep(1.5)
+        game.send_signal(signal.SIGHUP)
+        self.assertEqual(game.wait(PATIENCE), 0)
+        self.assertNotEqual(profile.read_bytes(), saved)
 
     def test_without_its_own_package_it_says_so(self):
         shutil.rmtree(self.installed / "share")

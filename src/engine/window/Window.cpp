@@ -96,7 +96,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         error = std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError();
         return nullptr;
     }
-    for (const int number : {SIGINT, SIGTERM})
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
         std::signal(number, [](int) { signalled = true; });
     audio::openDevice();
     return window;

@@ -33,8 +33,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Runs frames until the window is closed, SIGINT or SIGTERM comes or the stage asks to quit, and leaves the
-    /// application in the background. A minimised window is the background too.
+    /// Runs frames until the window is closed, SIGINT, SIGTERM or SIGHUP comes or the stage asks to quit, and leaves
+    /// the application in the background. A minimised window is the background too.
     void run(Lifecycle& lifecycle);
 
 private:
