@@ -263,6 +263,14 @@ class Window(WindowTest):
                 self.game.send_signal(number)
             self.assertEqual(self.game.wait(PATIENCE), 0)
 
+    def test_without_a_working_opengl_driver_it_says_so(self):
+        self.env["LIBGL_DRIVERS_PATH"] = str(self.folder / "no drivers")
+        result = self.run_sample()
+        self.assertNotEqual(result.returncode, 0)
+        # The driver's loader may say first what it missed.
+        self.assertNotIn("X Error", result.stderr)
+        self.assertIn("no working OpenGL driver", result.stderr.splitlines()[-1])
+
 
 class Game(WindowTest):
     """The game itself: installed, moved, and started through a link from another folder."""

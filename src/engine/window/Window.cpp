@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/Stage.h"
 #include "engine/render/Renderer.h"
+#include "engine/window/DisplayWatch.h"
 #include "engine/window/WindowInput.h"
 
 #include <SDL.h>
@@ -10,7 +11,9 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace simmer {
 namespace {
@@ -114,9 +117,21 @@ bool Window::create(const WindowOptions& options)
     const Size size = startSize(options);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height), flags);
-    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    // Where the display has no working OpenGL driver, it refuses the drawing context, and the refusal would end the
+    // process in several lines of its own.
+    const std::string refusal = withDisplayErrorsCaught([&] {
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.width), static_cast<int>(size.height), flags);
+        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+        return window_;
+    });
+    if (!refusal.empty()) {
+        withDisplayErrorsCaught([&] {
+            SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+            return window_;
+        });
+        return SDL_SetError("no working OpenGL driver for this display (it answered %s)", refusal.c_str()) == 0;
+    }
     if (!context_)
         return false;
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
