@@ -175,9 +175,9 @@ class Driver(ProgramTest):
 class WindowTest(ProgramTest):
     def setUp(self):
         super().setUp()
-        screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.env["DISPLAY"] = ":" + screen.stdout.readline().strip()
+        self.screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+                                  "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.env["DISPLAY"] = ":" + self.screen.stdout.readline().strip()
 
     def xdotool(self, command):
         return subprocess.run(["xdotool", *command.split()], env=self.env, check=True, text=True, capture_output=True,
@@ -188,8 +188,8 @@ class WindowTest(ProgramTest):
 
 
 class Window(WindowTest):
-    def start(self, *arguments):
-        self.game = self.spawn([sample, *arguments], stdout=subprocess.PIPE)
+    def start(self, *arguments, **options):
+        self.game = self.spawn([sample, *arguments], stdout=subprocess.PIPE, **options)
         self.events = queue.Queue()
         threading.Thread(target=lambda out, to: [to.put(line) for line in out], args=(self.game.stdout, self.events),
                          daemon=True).start()
@@ -262,6 +262,15 @@ class Window(WindowTest):
             else:
                 self.game.send_signal(number)
             self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    def test_a_lost_display_is_the_background_and_said_in_one_line(self):
+        self.start("--window", "640x480", stderr=subprocess.PIPE)
+        self.screen.kill()
+        self.expect("background")
+        self.assertNotEqual(self.game.wait(PATIENCE), 0)
+        said = self.game.stderr.read()
+        self.assertNotIn("X Error", said)
+        self.assertIn("connection to the display broke", said.splitlines()[-1])
 
     def test_without_a_working_opengl_driver_it_says_so(self):
         self.env["LIBGL_DRIVERS_PATH"] = str(self.folder / "no drivers")

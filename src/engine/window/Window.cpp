@@ -134,6 +134,7 @@ bool Window::create(const WindowOptions& options)
     }
     if (!context_)
         return false;
+    watchDisplay(window_);
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     input_ = std::make_unique<WindowInput>();
@@ -146,6 +147,9 @@ bool Window::create(const WindowOptions& options)
 Window::~Window()
 {
     audio::closeDevice();
+    // A dead display's connection is not to be talked to again.
+    if (isDisplayLost())
+        return;
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)
@@ -161,11 +165,17 @@ Size Window::pixelSize() const
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+bool Window::hasLostDisplay() const
+{
+    return isDisplayLost();
+}
+
 void Window::run(Lifecycle& lifecycle)
 {
     Stage& stage = Stage::get();
     Pacer pacer;
-    while (!signalled && !stage.isQuitRequested()) {
+    // A frame that meets a lost display runs to its end, so the save below finds the game whole.
+    while (!signalled && !isDisplayLost() && !stage.isQuitRequested()) {
         SDL_Event event;
         if (lifecycle.isInBackground()) {
             if (SDL_WaitEventTimeout(&event, kSignalCheckMilliseconds))
