@@ -249,9 +249,9 @@ class Driver(ProgramTest):
 class WindowTest(ProgramTest):
     def setUp(self):
         super().setUp()
-        screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.env["DISPLAY"] = ":" + screen.stdout.readline().strip()
+        self.screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+                                  "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.env["DISPLAY"] = ":" + self.screen.stdout.readline().strip()
 
     def xdotool(self, command):
         return subprocess.run(["xdotool", *command.split()], env=self.env, check=True, text=True, capture_output=True,
@@ -262,8 +262,8 @@ class WindowTest(ProgramTest):
 
 
 class Window(WindowTest):
-    def start(self, *arguments):
-        self.game = self.spawn([sample, *arguments], stdout=subprocess.PIPE)
+    def start(self, *arguments, **options):
+        self.game = self.spawn([sample, *arguments], stdout=subprocess.PIPE, **options)
         self.events = queue.Queue()
         threading.Thread(target=lambda out, to: [to.put(line) for line in out], args=(self.game.stdout, self.events),
                          daemon=True).start()
@@ -347,11 +347,11 @@ class Window(WindowTest):
                     self.game.wait(PATIENCE)
 
     def test_minimising_is_the_background_and_signals_go_there_first(self):
-        for number in signal.SIGINT, signal.SIGTERM:
+        for number in signal.SIGINT, signal.SIGTERM, signal.SIGHUP:
             self.start("--window", "640x480")
             self.xdotool(f"windowunmap {self.window}")
             self.expect("background")
-            if number == signal.SIGINT:
+            if number != signal.SIGTERM:
                 self.xdotool(f"windowmap {self.window}")
                 self.expect("foreground")
                 self.game.send_signal(number)
@@ -359,6 +359,23 @@ class Window(WindowTest):
             else:
                 self.game.send_signal(number)
             self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    def test_a_lost_display_is_the_background_and_said_in_one_line(self):
+        self.start("--window", "640x480", stderr=subprocess.PIPE)
+        self.screen.kill()
+        self.expect("background")
+        self.assertNotEqual(self.game.wait(PATIENCE), 0)
+        said = self.game.stderr.read()
+        self.assertNotIn("X Error", said)
+        self.assertIn("connection to the display broke", said.splitlines()[-1])
+
+    def test_without_a_working_opengl_driver_it_says_so(self):
+        self.env["LIBGL_DRIVERS_PATH"] = str(self.folder / "no drivers")
+        result = self.run_sample()
+        self.assertNotEqual(result.returncode, 0)
+        # The driver's loader may say first what it missed.
+        self.assertNotIn("X Error", result.stderr)
+        self.assertIn("no working OpenGL driver", result.stderr.splitlines()[-1])
 
 
 class Game(WindowTest):
@@ -397,6 +414,19 @@ class Game(WindowTest):
         self.assertEqual(game.wait(PATIENCE), 0)
         self.assertTrue((self.data / "files" / "Player.dat").exists())
         self.assertNotIn("missing", Path(log.name).read_text())
+
+    def test_a_closed_terminal_saves_first(self):
+        older, go_on = (387, 411), (512, 550)
+        profile = self.data / "files" / "Player.dat"
+        game = self.spawn([self.program, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = self.xdotool("search --sync --onlyvisible --name ^SimmerStreet$").split()[0]
+        self.click_until(lambda: self.setting("PlayerAge") > 0 and profile.exists(), older, go_on)
+        saved = profile.read_bytes()
+        # Each save stamps its time into the profile, and the next save of the minute is far off.
+        time.sleep(1.5)
+        game.send_signal(signal.SIGHUP)
+        self.assertEqual(game.wait(PATIENCE), 0)
+        self.assertNotEqual(profile.read_bytes(), saved)
 
     def test_without_its_own_package_it_says_so(self):
         shutil.rmtree(self.installed / "share")

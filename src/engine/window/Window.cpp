@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/Stage.h"
 #include "engine/render/Renderer.h"
+#include "engine/window/DisplayWatch.h"
 #include "engine/window/WindowInput.h"
 
 #include <SDL.h>
@@ -12,7 +13,9 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace simmer {
 namespace {
@@ -111,7 +114,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         error = std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError();
         return nullptr;
     }
-    for (const int number : {SIGINT, SIGTERM})
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
         std::signal(number, [](int) { signalled = true; });
     audio::openDevice();
     return window;
@@ -129,11 +132,24 @@ bool Window::create(const WindowOptions& options)
     const Size size = startSize(options);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height), flags);
-    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    // Where the display has no working OpenGL driver, it refuses the drawing context, and the refusal would end the
+    // process in several lines of its own.
+    const std::string refusal = withDisplayErrorsCaught([&] {
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.width), static_cast<int>(size.height), flags);
+        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+        return window_;
+    });
+    if (!refusal.empty()) {
+        withDisplayErrorsCaught([&] {
+            SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+            return window_;
+        });
+        return SDL_SetError("no working OpenGL driver for this display (it answered %s)", refusal.c_str()) == 0;
+    }
     if (!context_)
         return false;
+    watchDisplay(window_);
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     input_ = std::make_unique<WindowInput>();
@@ -146,6 +162,9 @@ bool Window::create(const WindowOptions& options)
 Window::~Window()
 {
     audio::closeDevice();
+    // A dead display's connection is not to be talked to again.
+    if (isDisplayLost())
+        return;
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)
@@ -161,11 +180,17 @@ Size Window::pixelSize() const
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+bool Window::hasLostDisplay() const
+{
+    return isDisplayLost();
+}
+
 void Window::run(Lifecycle& lifecycle)
 {
     Stage& stage = Stage::get();
     Pacer pacer;
-    while (!signalled && !stage.isQuitRequested()) {
+    // A frame that meets a lost display runs to its end, so the save below finds the game whole.
+    while (!signalled && !isDisplayLost() && !stage.isQuitRequested()) {
         SDL_Event event;
         if (lifecycle.isInBackground()) {
             if (SDL_WaitEventTimeout(&event, kSignalCheckMilliseconds))

@@ -33,9 +33,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Runs frames until the window is closed, SIGINT or SIGTERM comes or the stage asks to quit, and leaves the
-    /// application in the background. A minimised window is the background too.
+    /// Runs frames until the window is closed, SIGINT, SIGTERM or SIGHUP comes or the stage asks to quit, and leaves
+    /// the application in the background. A minimised window is the background too. The display also ends it, where its
+    /// connection breaks; the background is entered all the same.
     void run(Lifecycle& lifecycle);
+    bool hasLostDisplay() const;
 
 private:
     Window();

@@ -25,6 +25,8 @@ int playInWindow(int argc, char** argv, const ApplicationFactory& makeApplicatio
         return failToStart("the game did not start");
 
     window->run(session->lifecycle());
+    if (window->hasLostDisplay())
+        return failToStart("the connection to the display broke; the game was saved before it stopped");
     return EXIT_SUCCESS;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct SDL_Window;
+
+namespace simmer {
+
+/// Left alone, Xlib ends the process where the connection to an X display breaks, and whatever happened since the
+/// last save is gone. Once watched, the call that met the break returns as if nothing came, and isDisplayLost() says
+/// so; the display is dead from then on. Other kinds of display need no watching.
+void watchDisplay(SDL_Window* window);
+bool isDisplayLost();
+
+/// Runs `step` with the errors that an X display answers noted, where Xlib would end the process on the first. Empty
+/// when the display refused nothing that `step` asked of it, otherwise the name of the first refusal. `step` returns
+/// the window whose display it spoke to, or null.
+std::string withDisplayErrorsCaught(const std::function<SDL_Window*()>& step);
+
+} // namespace simmer
