@@ -375,6 +375,35 @@ TEST_F(Social, AnInvitedFriendWhoPlaysAlreadyGetsAnOrdinaryInvitation)
     EXPECT_THAT(ann.save().fbFriends, IsEmpty()) << "nobody joined";
 }
 
+TEST_F(Social, OneClientGrowsNeitherSocialInvitationsNorLinksForEver)
+{
+    constexpr int kInvitationsKept = 1000, kMostLinks = 10;
+    const Client ann = newPlayer(), bob = newPlayer();
+    const auto name = [](int i) { return "friend " + std::to_string(i); };
+    const auto invite = [&](int first, int count) {
+        std::vector<std::string> accounts;
+        for (int i = first; i < first + count; ++i)
+            accounts.push_back(name(i));
+        return ann.ask<RegisterFBInviteResultMessage>(RegisterFBInviteMessage{accounts}).outcomes;
+    };
+    for (int first = 0; first < kInvitationsKept + 200; first += 200)
+        invite(first, 200);
+    // The newest are still there; the oldest gave way, so that inviting them again is new.
+    EXPECT_THAT(invite(kInvitationsKept + 199, 1), ElementsAre(Pair(testing::_, FBInviteOutcome::AlreadyInvited)));
+    EXPECT_THAT(invite(200, 1), ElementsAre(Pair(testing::_, FBInviteOutcome::AlreadyInvited)));
+    EXPECT_THAT(invite(199, 1), ElementsAre(Pair(testing::_, FBInviteOutcome::Invited)));
+    EXPECT_THAT(invite(200, 1), ElementsAre(Pair(testing::_, FBInviteOutcome::Invited))) << "pushed out just now";
+
+    const auto account = [](int i) { return "account " + std::to_string(i); };
+    for (int i = 0; i < kMostLinks; ++i)
+        EXPECT_EQ(link(ann, account(i).c_str()), ConnectFacebookResult::Linked);
+    EXPECT_EQ(ann.errorOf(ConnectFacebookMessage{hashAccountID("one more"), "Name"}), ErrorInvalidReply);
+    EXPECT_EQ(link(bob, "one more"), ConnectFacebookResult::Linked) << "the refusal kept nothing";
+    EXPECT_EQ(link(ann, account(0).c_str()), ConnectFacebookResult::BelongsToPlayer);
+    EXPECT_EQ(link(bob, account(kMostLinks - 1).c_str()), ConnectFacebookResult::BelongsToPlayer);
+    EXPECT_EQ(bob.load(), ann.record());
+}
+
 TEST_F(Social, APlayerAloneHasTheHouses)
 {
     restart();
