@@ -130,10 +130,15 @@ TEST_F(Social, ARefusalHoldsUntilTheOneWhoRefusedInvites)
 
 TEST_F(Social, AHiddenPlayerIsNobodyToStrangers)
 {
-    const Client stranger = newPlayer(), neighbor = newPlayer(), hider = newPlayer();
+    const Client stranger = newPlayer(), neighbor = newPlayer(), hider = newPlayer(), passer = newPlayer();
     befriend(neighbor, hider);
     stranger.send(PostWallMessage{hider.id, "hi"});
     stranger.send(LeftTipsAndStarsMessage{hider.id, 1, 1});
+    EXPECT_EQ(stranger.invite(hider.id), Invite::Invited);
+    for (const Client* who : {&neighbor, &hider}) {
+        who->send(PostWallMessage{stranger.id, "hello"});
+        who->send(LeftTipsAndStarsMessage{kHouse, 1, 1});
+    }
     hider.setVisible(false);
 
     const auto packed = [](const ServerMessage& message) { return message.pack().takeData(); };
@@ -156,6 +161,10 @@ TEST_F(Social, AHiddenPlayerIsNobodyToStrangers)
         },
         [&](const Client& who, std::uint32_t id) { return packed(InviteNeighborResultMessage{who.invite(id)}); },
         [&](const Client& who, std::uint32_t id) {
+            const std::string chefID = id == hider.id ? hider.header.chefID : "??????";
+            return packed(who.send(InviteNeighborMessage{InviteNeighborType::ByChefID, chefID}));
+        },
+        [&](const Client& who, std::uint32_t id) {
             return packed(
                 RemoveNeighborResultMessage{who.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{id}).result});
         },
@@ -171,7 +180,35 @@ TEST_F(Social, AHiddenPlayerIsNobodyToStrangers)
     EXPECT_EQ(visit.availableTips, 7);
     EXPECT_EQ(hider.ask<UserStars>(GetUserStars{}).stars, 1u);
     EXPECT_EQ(hider.ask<TipsMessage>(GetTipsMessage{hider.id}).tips.size(), 1u);
+    const auto byChefID = neighbor.ask<InviteNeighborResultMessage>(
+        InviteNeighborMessage{InviteNeighborType::ByChefID, hider.header.chefID});
+    EXPECT_EQ(std::pair(byChefID.result, byChefID.playerID), std::pair(Invite::AlreadyNeighbors, hider.id));
+
+    // Nor are the player's posts and tips elsewhere shown to strangers, and the count agrees with the page.
+    const auto shown = [](const Client& viewer, std::uint32_t wallOwner) {
+        std::vector<std::uint32_t> authors, tippers;
+        const auto wall = viewer.ask<WallMessage>(GetWallMessage{wallOwner});
+        for (const WallPost& post : wall.posts)
+            authors.push_back(post.author.playerID);
+        EXPECT_EQ(wall.total, authors.size());
+        for (const auto& tip : viewer.ask<AdditionalDataMessage>(GetAdditionalDataMessage{kHouse}).tips)
+            tippers.push_back(tip.sender.playerID);
+        return std::pair(authors, tippers);
+    };
+    const std::vector<std::uint32_t> all{hider.id, neighbor.id}, others{neighbor.id};
+    EXPECT_EQ(shown(stranger, stranger.id), std::pair(others, others));
+    EXPECT_EQ(shown(passer, stranger.id), std::pair(others, others));
+    EXPECT_EQ(shown(neighbor, stranger.id), std::pair(all, std::vector{neighbor.id, hider.id}));
+    EXPECT_EQ(shown(hider, stranger.id), std::pair(all, std::vector{neighbor.id, hider.id}));
+    EXPECT_EQ(stranger.save().postsAmount, 1u);
+    EXPECT_EQ(neighbor.ask<AdditionalDataMessage>(GetAdditionalDataMessage{kHouse}).tips.size(), 2u);
+
+    // An invitation that came while the player could be found waits until they can be again.
     EXPECT_THAT(hider.save().friends, IsEmpty());
+    EXPECT_EQ(hider.neighbors(), 1u);
+    hider.setVisible(true);
+    EXPECT_EQ(hider.save().friends.at(0).sender.playerID, stranger.id);
+    EXPECT_EQ(hider.neighbors(), 2u);
 }
 
 TEST_F(Social, NeighborsAndPostsComeInPages)
