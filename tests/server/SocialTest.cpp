@@ -53,7 +53,7 @@ TEST_F(Social, AnInvitationIsAcceptedOrDeclinedOnlyByItsRecipient)
     EXPECT_EQ(ann.neighbors(), 1u);
     EXPECT_EQ(resolve(bob, first, InviteResolution::Decline), kDone);
     EXPECT_EQ(resolve(bob, first, InviteResolution::Decline), kDone);
-    EXPECT_EQ(resolve(bob, first, InviteResolution::Accept), kFailed);
+    EXPECT_EQ(resolve(ann, first, InviteResolution::Accept), kFailed);
     EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
 
     // From the news, before any save has delivered it.
@@ -73,7 +73,8 @@ TEST_F(Social, AnInvitationIsAcceptedOrDeclinedOnlyByItsRecipient)
 
 TEST_F(Social, ARefusalHoldsUntilTheOneWhoRefusedInvites)
 {
-    using Refusal = std::function<void(const Client& ann, const Client& bob)>;
+    // Each returns the entry id of the invitation from ann that bob refused.
+    using Refusal = std::function<std::uint32_t(const Client& ann, const Client& bob)>;
     const auto remove = [](const Client& who, std::uint32_t other) {
         EXPECT_EQ(who.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{other}).result, kDone);
     };
@@ -82,34 +83,58 @@ TEST_F(Social, ARefusalHoldsUntilTheOneWhoRefusedInvites)
          [](const Client& ann, const Client& bob) {
              ann.invite(bob.id);
              bob.invite(ann.id);
-             EXPECT_EQ(resolve(bob, bob.save().friends.at(0).entryID, InviteResolution::Decline), kDone);
+             const std::uint32_t entry = bob.save().friends.at(0).entryID;
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Decline), kDone);
+             return entry;
          }},
         {"declining from the news",
          [](const Client& ann, const Client& bob) {
              ann.invite(bob.id);
              const std::uint32_t entry = news(bob).at(0).as<FriendNotificationMessage>()->entryID;
              EXPECT_EQ(resolve(bob, entry, InviteResolution::Decline), kDone);
+             return entry;
          }},
         {"removing a neighbour", [&](const Client& ann, const Client& bob) {
-             befriend(ann, bob);
+             EXPECT_EQ(ann.invite(bob.id), Invite::Invited);
+             const std::uint32_t entry = bob.save().friends.at(0).entryID;
              remove(bob, ann.id);
+             return entry;
+         }}};
+    // Each takes the refusal back, whereupon ann has bob for a neighbour.
+    using Lift = std::function<void(const Client& ann, const Client& bob, std::uint32_t entry)>;
+    const std::vector<std::pair<const char*, Lift>> lifts{
+        {"bob invites ann",
+         [](const Client& ann, const Client& bob, std::uint32_t) {
+             EXPECT_EQ(bob.invite(ann.id), Invite::Invited);
+             EXPECT_EQ(ann.save().friends.size(), 1u);
+         }},
+        {"bob accepts the invitation after all", [](const Client& ann, const Client& bob, std::uint32_t entry) {
+             EXPECT_EQ(resolve(ann, entry, InviteResolution::Accept), kFailed) << "only its recipient may";
+             EXPECT_EQ(ann.invite(bob.id), Invite::Blocked);
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Decline), kDone);
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Accept), kDone);
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Accept), kDone);
+             EXPECT_EQ(ann.invite(bob.id), Invite::AlreadyNeighbors);
          }}};
 
     for (const auto& [how, refuse] : refusals) {
-        SCOPED_TRACE(how);
-        const Client ann = newPlayer(), bob = newPlayer();
-        refuse(ann, bob);
-        for (int again = 0; again < 2; ++again) {
-            EXPECT_EQ(ann.invite(bob.id), Invite::Blocked);
-            EXPECT_THAT(bob.save().friends, IsEmpty());
-            EXPECT_THAT(ann.save().friends, IsEmpty());
-            EXPECT_THAT(news(bob), IsEmpty());
-            EXPECT_THAT(news(ann), IsEmpty());
-            EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
+        for (const auto& [lifted, lift] : lifts) {
+            SCOPED_TRACE(std::string(how) + ", then " + lifted);
+            const Client ann = newPlayer(), bob = newPlayer();
+            const std::uint32_t entry = refuse(ann, bob);
+            for (int again = 0; again < 2; ++again) {
+                EXPECT_EQ(ann.invite(bob.id), Invite::Blocked);
+                EXPECT_THAT(bob.save().friends, IsEmpty());
+                EXPECT_THAT(ann.save().friends, IsEmpty());
+                EXPECT_THAT(news(bob), IsEmpty());
+                EXPECT_THAT(news(ann), IsEmpty());
+                EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
+            }
+            lift(ann, bob, entry);
+            EXPECT_EQ(bob.neighbors(), 1u);
+            EXPECT_EQ(ann.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{bob.id}).result,
+                      FriendStatus::Neighbor);
         }
-        EXPECT_EQ(bob.invite(ann.id), Invite::Invited);
-        EXPECT_EQ(ann.save().friends.size(), 1u);
-        EXPECT_EQ(bob.neighbors(), 1u);
     }
 
     // A friend who joins by an invitation sent before the refusal is not made a neighbour.

@@ -15,7 +15,8 @@ PlayerID invitedPlayer(const Request& request, const InviteNeighborMessage& mess
     return found && findPlayerFor(request.database, request.player, *found) ? *found : 0;
 }
 
-// Declining or removing someone keeps them away: their invitations are refused until this player invites them.
+// Declining or removing someone keeps them away: their invitations are refused until this player invites them or
+// accepts the refused invitation after all.
 void refuse(const Request& request, PlayerID other)
 {
     Database& database = request.database;
@@ -41,8 +42,9 @@ bool resolve(const Request& request, const ProcessInviteMessage& message)
     const bool accept = message.resolution == InviteResolution::Accept;
     if (!invitation || (!accept && message.resolution != InviteResolution::Decline))
         return false;
-    if (invitation->state == "declined")
-        return !accept;
+    // Declining it again changes nothing; accepting it after all takes the refusal back, as inviting its sender would.
+    if (invitation->state == "declined" && !accept)
+        return true;
 
     if (accept) {
         makeNeighbors(database, request.player, invitation->sender, request.now);
