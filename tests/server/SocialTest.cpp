@@ -53,7 +53,7 @@ TEST_F(Social, AnInvitationIsAcceptedOrDeclinedOnlyByItsRecipient)
     EXPECT_EQ(ann.neighbors(), 1u);
     EXPECT_EQ(resolve(bob, first, InviteResolution::Decline), kDone);
     EXPECT_EQ(resolve(bob, first, InviteResolution::Decline), kDone);
-    EXPECT_EQ(resolve(bob, first, InviteResolution::Accept), kFailed);
+    EXPECT_EQ(resolve(ann, first, InviteResolution::Accept), kFailed);
     EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
 
     // From the news, before any save has delivered it.
@@ -73,7 +73,8 @@ TEST_F(Social, AnInvitationIsAcceptedOrDeclinedOnlyByItsRecipient)
 
 TEST_F(Social, ARefusalHoldsUntilTheOneWhoRefusedInvites)
 {
-    using Refusal = std::function<void(const Client& ann, const Client& bob)>;
+    // Each returns the entry id of the invitation from ann that bob refused.
+    using Refusal = std::function<std::uint32_t(const Client& ann, const Client& bob)>;
     const auto remove = [](const Client& who, std::uint32_t other) {
         EXPECT_EQ(who.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{other}).result, kDone);
     };
@@ -82,34 +83,58 @@ TEST_F(Social, ARefusalHoldsUntilTheOneWhoRefusedInvites)
          [](const Client& ann, const Client& bob) {
              ann.invite(bob.id);
              bob.invite(ann.id);
-             EXPECT_EQ(resolve(bob, bob.save().friends.at(0).entryID, InviteResolution::Decline), kDone);
+             const std::uint32_t entry = bob.save().friends.at(0).entryID;
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Decline), kDone);
+             return entry;
          }},
         {"declining from the news",
          [](const Client& ann, const Client& bob) {
              ann.invite(bob.id);
              const std::uint32_t entry = news(bob).at(0).as<FriendNotificationMessage>()->entryID;
              EXPECT_EQ(resolve(bob, entry, InviteResolution::Decline), kDone);
+             return entry;
          }},
         {"removing a neighbour", [&](const Client& ann, const Client& bob) {
-             befriend(ann, bob);
+             EXPECT_EQ(ann.invite(bob.id), Invite::Invited);
+             const std::uint32_t entry = bob.save().friends.at(0).entryID;
              remove(bob, ann.id);
+             return entry;
+         }}};
+    // Each takes the refusal back, whereupon ann has bob for a neighbour.
+    using Lift = std::function<void(const Client& ann, const Client& bob, std::uint32_t entry)>;
+    const std::vector<std::pair<const char*, Lift>> lifts{
+        {"bob invites ann",
+         [](const Client& ann, const Client& bob, std::uint32_t) {
+             EXPECT_EQ(bob.invite(ann.id), Invite::Invited);
+             EXPECT_EQ(ann.save().friends.size(), 1u);
+         }},
+        {"bob accepts the invitation after all", [](const Client& ann, const Client& bob, std::uint32_t entry) {
+             EXPECT_EQ(resolve(ann, entry, InviteResolution::Accept), kFailed) << "only its recipient may";
+             EXPECT_EQ(ann.invite(bob.id), Invite::Blocked);
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Decline), kDone);
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Accept), kDone);
+             EXPECT_EQ(resolve(bob, entry, InviteResolution::Accept), kDone);
+             EXPECT_EQ(ann.invite(bob.id), Invite::AlreadyNeighbors);
          }}};
 
     for (const auto& [how, refuse] : refusals) {
-        SCOPED_TRACE(how);
-        const Client ann = newPlayer(), bob = newPlayer();
-        refuse(ann, bob);
-        for (int again = 0; again < 2; ++again) {
-            EXPECT_EQ(ann.invite(bob.id), Invite::Blocked);
-            EXPECT_THAT(bob.save().friends, IsEmpty());
-            EXPECT_THAT(ann.save().friends, IsEmpty());
-            EXPECT_THAT(news(bob), IsEmpty());
-            EXPECT_THAT(news(ann), IsEmpty());
-            EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
+        for (const auto& [lifted, lift] : lifts) {
+            SCOPED_TRACE(std::string(how) + ", then " + lifted);
+            const Client ann = newPlayer(), bob = newPlayer();
+            const std::uint32_t entry = refuse(ann, bob);
+            for (int again = 0; again < 2; ++again) {
+                EXPECT_EQ(ann.invite(bob.id), Invite::Blocked);
+                EXPECT_THAT(bob.save().friends, IsEmpty());
+                EXPECT_THAT(ann.save().friends, IsEmpty());
+                EXPECT_THAT(news(bob), IsEmpty());
+                EXPECT_THAT(news(ann), IsEmpty());
+                EXPECT_EQ(ann.neighbors() + bob.neighbors(), 0u);
+            }
+            lift(ann, bob, entry);
+            EXPECT_EQ(bob.neighbors(), 1u);
+            EXPECT_EQ(ann.ask<GetPlayerFriendStatusResult>(GetPlayerFriendStatus{bob.id}).result,
+                      FriendStatus::Neighbor);
         }
-        EXPECT_EQ(bob.invite(ann.id), Invite::Invited);
-        EXPECT_EQ(ann.save().friends.size(), 1u);
-        EXPECT_EQ(bob.neighbors(), 1u);
     }
 
     // A friend who joins by an invitation sent before the refusal is not made a neighbour.
@@ -130,10 +155,15 @@ TEST_F(Social, ARefusalHoldsUntilTheOneWhoRefusedInvites)
 
 TEST_F(Social, AHiddenPlayerIsNobodyToStrangers)
 {
-    const Client stranger = newPlayer(), neighbor = newPlayer(), hider = newPlayer();
+    const Client stranger = newPlayer(), neighbor = newPlayer(), hider = newPlayer(), passer = newPlayer();
     befriend(neighbor, hider);
     stranger.send(PostWallMessage{hider.id, "hi"});
     stranger.send(LeftTipsAndStarsMessage{hider.id, 1, 1});
+    EXPECT_EQ(stranger.invite(hider.id), Invite::Invited);
+    for (const Client* who : {&neighbor, &hider}) {
+        who->send(PostWallMessage{stranger.id, "hello"});
+        who->send(LeftTipsAndStarsMessage{kHouse, 1, 1});
+    }
     hider.setVisible(false);
 
     const auto packed = [](const ServerMessage& message) { return message.pack().takeData(); };
@@ -156,6 +186,10 @@ TEST_F(Social, AHiddenPlayerIsNobodyToStrangers)
         },
         [&](const Client& who, std::uint32_t id) { return packed(InviteNeighborResultMessage{who.invite(id)}); },
         [&](const Client& who, std::uint32_t id) {
+            const std::string chefID = id == hider.id ? hider.header.chefID : "??????";
+            return packed(who.send(InviteNeighborMessage{InviteNeighborType::ByChefID, chefID}));
+        },
+        [&](const Client& who, std::uint32_t id) {
             return packed(
                 RemoveNeighborResultMessage{who.ask<RemoveNeighborResultMessage>(RemoveNeighborMessage{id}).result});
         },
@@ -171,7 +205,35 @@ TEST_F(Social, AHiddenPlayerIsNobodyToStrangers)
     EXPECT_EQ(visit.availableTips, 7);
     EXPECT_EQ(hider.ask<UserStars>(GetUserStars{}).stars, 1u);
     EXPECT_EQ(hider.ask<TipsMessage>(GetTipsMessage{hider.id}).tips.size(), 1u);
+    const auto byChefID = neighbor.ask<InviteNeighborResultMessage>(
+        InviteNeighborMessage{InviteNeighborType::ByChefID, hider.header.chefID});
+    EXPECT_EQ(std::pair(byChefID.result, byChefID.playerID), std::pair(Invite::AlreadyNeighbors, hider.id));
+
+    // Nor are the player's posts and tips elsewhere shown to strangers, and the count agrees with the page.
+    const auto shown = [](const Client& viewer, std::uint32_t wallOwner) {
+        std::vector<std::uint32_t> authors, tippers;
+        const auto wall = viewer.ask<WallMessage>(GetWallMessage{wallOwner});
+        for (const WallPost& post : wall.posts)
+            authors.push_back(post.author.playerID);
+        EXPECT_EQ(wall.total, authors.size());
+        for (const auto& tip : viewer.ask<AdditionalDataMessage>(GetAdditionalDataMessage{kHouse}).tips)
+            tippers.push_back(tip.sender.playerID);
+        return std::pair(authors, tippers);
+    };
+    const std::vector<std::uint32_t> all{hider.id, neighbor.id}, others{neighbor.id};
+    EXPECT_EQ(shown(stranger, stranger.id), std::pair(others, others));
+    EXPECT_EQ(shown(passer, stranger.id), std::pair(others, others));
+    EXPECT_EQ(shown(neighbor, stranger.id), std::pair(all, std::vector{neighbor.id, hider.id}));
+    EXPECT_EQ(shown(hider, stranger.id), std::pair(all, std::vector{neighbor.id, hider.id}));
+    EXPECT_EQ(stranger.save().postsAmount, 1u);
+    EXPECT_EQ(neighbor.ask<AdditionalDataMessage>(GetAdditionalDataMessage{kHouse}).tips.size(), 2u);
+
+    // An invitation that came while the player could be found waits until they can be again.
     EXPECT_THAT(hider.save().friends, IsEmpty());
+    EXPECT_EQ(hider.neighbors(), 1u);
+    hider.setVisible(true);
+    EXPECT_EQ(hider.save().friends.at(0).sender.playerID, stranger.id);
+    EXPECT_EQ(hider.neighbors(), 2u);
 }
 
 TEST_F(Social, NeighborsAndPostsComeInPages)
@@ -373,6 +435,35 @@ TEST_F(Social, AnInvitedFriendWhoPlaysAlreadyGetsAnOrdinaryInvitation)
     EXPECT_EQ(bob.save().friends.at(0).sender.playerID, ann.id);
     EXPECT_EQ(invite("bob"), FBInviteOutcome::AlreadyFriends);
     EXPECT_THAT(ann.save().fbFriends, IsEmpty()) << "nobody joined";
+}
+
+TEST_F(Social, OneClientGrowsNeitherSocialInvitationsNorLinksForEver)
+{
+    constexpr int kInvitationsKept = 1000, kMostLinks = 10;
+    const Client ann = newPlayer(), bob = newPlayer();
+    const auto name = [](int i) { return "friend " + std::to_string(i); };
+    const auto invite = [&](int first, int count) {
+        std::vector<std::string> accounts;
+        for (int i = first; i < first + count; ++i)
+            accounts.push_back(name(i));
+        return ann.ask<RegisterFBInviteResultMessage>(RegisterFBInviteMessage{accounts}).outcomes;
+    };
+    for (int first = 0; first < kInvitationsKept + 200; first += 200)
+        invite(first, 200);
+    // The newest are still there; the oldest gave way, so that inviting them again is new.
+    EXPECT_THAT(invite(kInvitationsKept + 199, 1), ElementsAre(Pair(testing::_, FBInviteOutcome::AlreadyInvited)));
+    EXPECT_THAT(invite(200, 1), ElementsAre(Pair(testing::_, FBInviteOutcome::AlreadyInvited)));
+    EXPECT_THAT(invite(199, 1), ElementsAre(Pair(testing::_, FBInviteOutcome::Invited)));
+    EXPECT_THAT(invite(200, 1), ElementsAre(Pair(testing::_, FBInviteOutcome::Invited))) << "pushed out just now";
+
+    const auto account = [](int i) { return "account " + std::to_string(i); };
+    for (int i = 0; i < kMostLinks; ++i)
+        EXPECT_EQ(link(ann, account(i).c_str()), ConnectFacebookResult::Linked);
+    EXPECT_EQ(ann.errorOf(ConnectFacebookMessage{hashAccountID("one more"), "Name"}), ErrorInvalidReply);
+    EXPECT_EQ(link(bob, "one more"), ConnectFacebookResult::Linked) << "the refusal kept nothing";
+    EXPECT_EQ(link(ann, account(0).c_str()), ConnectFacebookResult::BelongsToPlayer);
+    EXPECT_EQ(link(bob, account(kMostLinks - 1).c_str()), ConnectFacebookResult::BelongsToPlayer);
+    EXPECT_EQ(bob.load(), ann.record());
 }
 
 TEST_F(Social, APlayerAloneHasTheHouses)

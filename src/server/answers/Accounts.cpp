@@ -9,6 +9,10 @@ namespace {
 constexpr std::size_t kHashLength = 40;
 constexpr std::size_t kMostFriendsLookedUp = 5000;
 constexpr std::size_t kMostFriendsInvited = 200;
+// So that no client grows the tables for ever. A sender's older social invitations give way to new ones; links
+// have no order to tell the oldest by, so one past the limit is refused instead.
+constexpr std::int64_t kSocialInvitationsKept = 1000;
+constexpr std::uint32_t kMostAccountsLinked = 10;
 
 std::optional<PlayerID> ownerOf(const Request& request, const std::string& hash)
 {
@@ -45,6 +49,9 @@ ServerMessage answer(const Request& request, const ConnectFacebookMessage& messa
         request.database.run("UPDATE sessions SET player = ? WHERE id = ?", *owner, request.session);
         return ConnectFacebookResultMessage{ConnectFacebookResult::BelongsToPlayer};
     }
+    if (request.database.value("SELECT count(*) FROM accounts WHERE player = ?", request.player).value_or(0) >=
+        kMostAccountsLinked)
+        return refusal("That restaurant has as many linked accounts as it may have");
     request.database.run("INSERT INTO accounts (hash, player) VALUES (?, ?)", hash, request.player);
     return ConnectFacebookResultMessage{ConnectFacebookResult::Linked};
 }
@@ -72,6 +79,9 @@ ServerMessage answer(const Request& request, const RegisterFBInviteMessage& mess
     RegisterFBInviteResultMessage reply;
     for (const std::string& userID : message.userIDs)
         reply.outcomes.emplace_back(userID, registerInvitation(request, hashAccountID(userID)));
+    request.database.run("DELETE FROM social_invitations WHERE sender = ?1 AND id <= (SELECT id FROM "
+                         "social_invitations WHERE sender = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                         request.player, kSocialInvitationsKept);
     return reply;
 }
 

@@ -6,16 +6,17 @@ namespace {
 constexpr std::int64_t kNeighborsPerPage = 10;
 constexpr int kCommunitySize = 30;
 
-/// 0 when the invitation names nobody who can be found.
+/// 0 when the invitation names nobody whom the sender may know of.
 PlayerID invitedPlayer(const Request& request, const InviteNeighborMessage& message)
 {
     if (message.kind != InviteNeighborType::ByChefID)
         return message.playerID;
-    return request.database.value("SELECT id FROM players WHERE chef_id = upper(?) AND visible", message.chefID)
-        .value_or(0);
+    const auto found = request.database.value("SELECT id FROM players WHERE chef_id = upper(?)", message.chefID);
+    return found && findPlayerFor(request.database, request.player, *found) ? *found : 0;
 }
 
-// Declining or removing someone keeps them away: their invitations are refused until this player invites them.
+// Declining or removing someone keeps them away: their invitations are refused until this player invites them or
+// accepts the refused invitation after all.
 void refuse(const Request& request, PlayerID other)
 {
     Database& database = request.database;
@@ -41,8 +42,9 @@ bool resolve(const Request& request, const ProcessInviteMessage& message)
     const bool accept = message.resolution == InviteResolution::Accept;
     if (!invitation || (!accept && message.resolution != InviteResolution::Decline))
         return false;
-    if (invitation->state == "declined")
-        return !accept;
+    // Declining it again changes nothing; accepting it after all takes the refusal back, as inviting its sender would.
+    if (invitation->state == "declined" && !accept)
+        return true;
 
     if (accept) {
         makeNeighbors(database, request.player, invitation->sender, request.now);
@@ -147,9 +149,12 @@ std::vector<FriendNotificationMessage> openInvitations(const Request& request)
         request.player);
 }
 
-// The popup's Accept sends nothing, so the delivery itself makes neighbours and a decline undoes it.
+// The popup's Accept sends nothing, so the delivery itself makes neighbours and a decline undoes it. A hidden player
+// takes no invitations: those that came while they could be found wait until they can be again.
 std::vector<FriendNotificationMessage> deliverInvitations(const Request& request)
 {
+    if (const auto facts = findPlayer(request.database, request.player); !facts || !facts->visible)
+        return {};
     const auto notices = listNotices<FriendNotificationMessage>(
         request, "SELECT id, time, sender FROM invitations WHERE recipient = ? AND state = 'new' ORDER BY id LIMIT ?",
         request.player);

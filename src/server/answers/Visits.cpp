@@ -25,6 +25,21 @@ void clearOldHouseTips(const Request& request, PlayerID visited)
                              request.today() * kSecondsPerDay);
 }
 
+// A visitor sees no tip of a hidden player whom they may not know of. The tips still wait for their recipient.
+std::vector<TipsNotificationMessage> tipsShownTo(const Request& request, PlayerID owner)
+{
+    const auto fill = [&](Row row, TipsNotificationMessage& tip) {
+        PlayerID sender = 0;
+        row.read(tip.entryID, tip.timestamp, sender);
+        tip.sender = cardOf(request.database, sender);
+    };
+    return request.database.list<TipsNotificationMessage>(
+        "SELECT tips.id, time, sender FROM tips JOIN players ON players.id = sender "
+        "WHERE recipient = ?1 AND (visible OR sender = ?2 OR sender IN "
+        "(SELECT neighbor FROM neighbors WHERE player = ?2)) ORDER BY tips.id LIMIT ?3",
+        fill, owner, request.player, kLongestList);
+}
+
 void markDelivered(const Request& request, const std::vector<TipsNotificationMessage>& tips)
 {
     for (const auto& tip : tips)
@@ -50,7 +65,7 @@ ServerMessage answer(const Request& request, const GetAdditionalDataMessage& mes
         return AdditionalDataMessage{};
     clearOldHouseTips(request, visited);
     return AdditionalDataMessage{starsLeftFor(request, visited), canSendGift(request, visited),
-                                 waitingTips(request, visited)};
+                                 tipsShownTo(request, visited)};
 }
 
 ServerMessage answer(const Request& request, const GetAvailableStars& message)

@@ -22,8 +22,11 @@ ServerMessage answer(const Request& request, const GetWallMessage& message)
     };
     return WallMessage{countPosts(request, message.ownerID),
                        request.database.list<WallPost>(
-                           "SELECT id, time, text, author FROM posts WHERE owner = ? ORDER BY id DESC LIMIT ? OFFSET ?",
-                           fill, message.ownerID, kPostsPerPage, message.page * kPostsPerPage)};
+                           "SELECT posts.id, time, text, author FROM posts JOIN players ON players.id = author "
+                           "WHERE owner = ?1 AND (visible OR author = ?2 OR author IN "
+                           "(SELECT neighbor FROM neighbors WHERE player = ?2)) "
+                           "ORDER BY posts.id DESC LIMIT ?3 OFFSET ?4",
+                           fill, message.ownerID, request.player, kPostsPerPage, message.page * kPostsPerPage)};
 }
 
 ServerMessage answer(const Request& request, const PostWallMessage& message)
@@ -49,9 +52,15 @@ ServerMessage answer(const Request& request, const DeleteWallMessage& message)
     return DeleteWallResultMessage{resultOf(deleted > 0), message.entryID};
 }
 
+// A hidden author's posts are left out for one who may not know of them, as in the wall's pages.
 std::uint32_t countPosts(const Request& request, PlayerID owner)
 {
-    return request.database.value("SELECT count(*) FROM posts WHERE owner = ?", owner).value_or(0);
+    return request.database
+        .value("SELECT count(*) FROM posts JOIN players ON players.id = author "
+               "WHERE owner = ?1 AND (visible OR author = ?2 OR author IN "
+               "(SELECT neighbor FROM neighbors WHERE player = ?2))",
+               owner, request.player)
+        .value_or(0);
 }
 
 } // namespace simmer::server
