@@ -92,6 +92,7 @@ class Start(ProgramTest):
             ("http://127.0.0.1:0", "'0' is not a port"),
             ("http://127.0.0.1:80x", "'80x' is not a port"),
             ("http://[::1:8080/api.php", "not the name of a server"),
+            ("http://town hall/api.php", "blanks or control characters"),
         ]:
             with self.subTest(address):
                 result = self.run_sample("--server", address)

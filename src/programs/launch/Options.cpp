@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -16,6 +17,7 @@ namespace {
 constexpr int kBadUsageStatus = 2;
 constexpr int kLargestSide = 4096;
 constexpr unsigned kLargestPort = 65535;
+constexpr unsigned char kDelete = 0x7f;
 
 std::optional<Size> parseWindowSize(const std::string& text)
 {
@@ -51,6 +53,9 @@ std::string checkServerUrl(const std::string& url)
 {
     if (!url.starts_with("http://") && !url.starts_with("https://"))
         return "the address must begin with http:// or https://";
+    // No request could be sent to such an address: each of its parts would have to be written with % signs.
+    if (std::ranges::any_of(url, [](unsigned char c) { return c <= ' ' || c == kDelete; }))
+        return "the address must not hold blanks or control characters";
     std::string_view authority = std::string_view(url).substr(url.find("//") + 2);
     authority = authority.substr(0, authority.find_first_of("/?#"));
     if (const auto user = authority.rfind('@'); user != std::string_view::npos)
