@@ -250,6 +250,9 @@ class Driver(ProgramTest):
 class WindowTest(ProgramTest):
     def setUp(self):
         super().setUp()
+        self.open_screen()
+
+    def open_screen(self):
         self.screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
                                   "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = ":" + self.screen.stdout.readline().strip()
@@ -428,6 +431,31 @@ class Game(WindowTest):
         game.send_signal(signal.SIGHUP)
         self.assertEqual(game.wait(PATIENCE), 0)
         self.assertNotEqual(profile.read_bytes(), saved)
+
+    def test_a_display_lost_at_any_moment_ends_the_game_saved_and_in_one_line(self):
+        older, go_on = (387, 411), (512, 550)
+        profile = self.data / "files" / "Player.dat"
+        game = self.spawn([self.program, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = self.xdotool("search --sync --onlyvisible --name ^SimmerStreet$").split()[0]
+        self.click_until(lambda: self.setting("PlayerAge") > 0 and profile.exists(), older, go_on)
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
+        # The display may die while a frame is drawn, shown or between frames, and early or late in the restaurant.
+        for seconds in 1.5, 2.2, 3.1, 4.3, 5.6:
+            with self.subTest(seconds=seconds):
+                self.open_screen()
+                game = self.spawn([self.program, "--window", "1024x768"], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE)
+                time.sleep(seconds)
+                lost = time.time()
+                self.screen.kill()
+                said = game.communicate(timeout=PATIENCE)[1].splitlines()
+                self.assertEqual(game.returncode, 1, said[-3:])
+                self.assertIn("the connection to the display broke", said[-1])
+                self.assertEqual(sum("connection to the display" in line for line in said), 1)
+                self.assertFalse([line for line in said if "X Error" in line])
+                # Files are stamped by a coarse clock.
+                self.assertGreaterEqual(profile.stat().st_mtime, lost - 0.02)
 
     def test_without_its_own_package_it_says_so(self):
         shutil.rmtree(self.installed / "share")

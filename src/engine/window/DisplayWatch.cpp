@@ -21,6 +21,7 @@ Display* x11Display(SDL_Window* window)
 }
 
 XErrorHandler usualErrorHandler = nullptr;
+Display* watched = nullptr;
 
 /// The display's side has closed the connection; asks nothing of the display itself.
 bool hasHungUp(Display* display)
@@ -62,6 +63,7 @@ void watchDisplay([[maybe_unused]] SDL_Window* window)
     if (!display)
         return;
     // The usual handler prints several lines of its own; the game says it in one.
+    watched = display;
     XSetIOErrorHandler([](Display*) { return 0; });
     XSetIOErrorExitHandler(display, noteLostConnection, nullptr);
     usualErrorHandler = XSetErrorHandler(noteErrorOfLostDisplay);
@@ -70,6 +72,11 @@ void watchDisplay([[maybe_unused]] SDL_Window* window)
 
 bool isDisplayLost()
 {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // Seen on the connection itself, the loss spares the next call the broken one's fate.
+    if (!lost && watched && hasHungUp(watched))
+        lost = true;
+#endif
     return lost;
 }
 

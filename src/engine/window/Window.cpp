@@ -189,24 +189,30 @@ void Window::run(Lifecycle& lifecycle)
 {
     Stage& stage = Stage::get();
     Pacer pacer;
-    // A frame that meets a lost display runs to its end, so the save below finds the game whole.
+    // Each step that speaks to the display looks first whether it is still there; the game's own step always runs to
+    // its end, so the save below finds the game whole.
     while (!signalled && !isDisplayLost() && !stage.isQuitRequested()) {
         SDL_Event event;
         if (lifecycle.isInBackground()) {
-            if (SDL_WaitEventTimeout(&event, kSignalCheckMilliseconds))
+            if (SDL_WaitEventTimeout(&event, kSignalCheckMilliseconds) && !isDisplayLost())
                 handle(event, lifecycle);
             pacer = {};
             continue;
         }
         const float dt = pacer.waitForFrame();
-        while (!lifecycle.isInBackground() && SDL_PollEvent(&event))
+        while (!lifecycle.isInBackground() && !isDisplayLost() && SDL_PollEvent(&event))
             handle(event, lifecycle);
-        if (lifecycle.isInBackground())
+        if (lifecycle.isInBackground() || isDisplayLost())
             continue;
         stage.step(dt);
+        if (isDisplayLost())
+            continue;
         input_->followFocus();
+        if (isDisplayLost())
+            continue;
         renderer::drawFrame(pixelSize());
-        SDL_GL_SwapWindow(window_);
+        if (!isDisplayLost())
+            SDL_GL_SwapWindow(window_);
     }
     lifecycle.enterBackground();
 }

@@ -25,8 +25,10 @@ int playInWindow(int argc, char** argv, const ApplicationFactory& makeApplicatio
         return failToStart("the game did not start");
 
     window->run(session->lifecycle());
+    // Whether the save on leaving worked is told by the save itself, just before.
     if (window->hasLostDisplay())
-        return failToStart("the connection to the display broke; the game was saved before it stopped");
+        return failToStart(
+            "the connection to the display broke; the game left the restaurant as on closing its window");
     return EXIT_SUCCESS;
 }
 
