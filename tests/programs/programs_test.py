@@ -407,12 +407,18 @@ class Game(WindowTest):
                 self.click(*point)
                 time.sleep(0.2)
 
-    def test_a_newcomer_starts_the_tutorial_by_mouse(self):
-        older, go_on, next_step, stove = (387, 411), (512, 550), (747, 452), (634, 262)
-        log = self.enterContext(open(self.folder / "log", "w"))
-        game = self.spawn([self.program, "--window", "1024x768"], cwd="/", stdout=log, stderr=log)
+    def start_past_the_age_gate(self, reached=lambda: True, **options):
+        """Opens the game in a window and answers its age gate as a grown-up, until `reached` holds too."""
+        older, go_on = (387, 411), (512, 550)
+        game = self.spawn([self.program, "--window", "1024x768"], **options)
         self.window = self.xdotool("search --sync --onlyvisible --name ^SimmerStreet$").split()[0]
-        self.click_until(lambda: self.setting("PlayerAge") > 0, older, go_on)
+        self.click_until(lambda: self.setting("PlayerAge") > 0 and reached(), older, go_on)
+        return game
+
+    def test_a_newcomer_starts_the_tutorial_by_mouse(self):
+        next_step, stove = (747, 452), (634, 262)
+        log = self.enterContext(open(self.folder / "log", "w"))
+        game = self.start_past_the_age_gate(cwd="/", stdout=log, stderr=log)
         self.click_until(lambda: self.setting("TutorialStep") == 5, next_step, stove)
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)
@@ -420,11 +426,8 @@ class Game(WindowTest):
         self.assertNotIn("missing", Path(log.name).read_text())
 
     def test_a_closed_terminal_saves_first(self):
-        older, go_on = (387, 411), (512, 550)
         profile = self.data / "files" / "Player.dat"
-        game = self.spawn([self.program, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = self.xdotool("search --sync --onlyvisible --name ^SimmerStreet$").split()[0]
-        self.click_until(lambda: self.setting("PlayerAge") > 0 and profile.exists(), older, go_on)
+        game = self.start_past_the_age_gate(profile.exists, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         saved = profile.read_bytes()
         # Each save stamps its time into the profile, and the next save of the minute is far off.
         time.sleep(1.5)
@@ -433,11 +436,8 @@ class Game(WindowTest):
         self.assertNotEqual(profile.read_bytes(), saved)
 
     def test_a_display_lost_at_any_moment_ends_the_game_saved_and_in_one_line(self):
-        older, go_on = (387, 411), (512, 550)
         profile = self.data / "files" / "Player.dat"
-        game = self.spawn([self.program, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = self.xdotool("search --sync --onlyvisible --name ^SimmerStreet$").split()[0]
-        self.click_until(lambda: self.setting("PlayerAge") > 0 and profile.exists(), older, go_on)
+        game = self.start_past_the_age_gate(profile.exists, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)
         # The display may die while a frame is drawn, shown or between frames, and early or late in the restaurant.
