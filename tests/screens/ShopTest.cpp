@@ -106,6 +106,7 @@ TEST_F(ShopTest, TakingAnOfferKeepsTheListWhereItWas)
 
     tap(*spot);
     EXPECT_EQ(list->contentPosition().y, scrolled.y);
+    saveScreenshot("FreeGemsAfterAnOffer");
     tap(*spot);
     EXPECT_EQ(player().getGems(), gems + 5) << "the second tap falls on the offer that is done";
     EXPECT_THAT(host.callsTo("Platform.openURL"), SizeIs(1));
