@@ -48,6 +48,19 @@ TEST_F(WindowInputTest, AClickLandsOnTheSameSpotAtEveryScale)
     }
 }
 
+TEST_F(WindowInputTest, TheWheelTurnsOnlyOverThePicture)
+{
+    // Bars of 200 pixels stand at either side.
+    const Size window{1424, 768};
+    const auto turn = [&](int x, int y) {
+        input.handle({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1, .mouseX = x, .mouseY = y}}, window, window);
+        return !std::exchange(heard, {}).empty();
+    };
+    EXPECT_TRUE(turn(456, 168));
+    EXPECT_FALSE(turn(100, 168));
+    EXPECT_FALSE(turn(1324, 600));
+}
+
 TEST_F(WindowInputTest, AWindowOutsideTheLaidOutShapesShowsTheNearestWithBars)
 {
     const struct {

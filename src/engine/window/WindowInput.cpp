@@ -50,8 +50,8 @@ void WindowInput::handle(const SDL_Event& event, Size window, Size pixels)
         touch(TouchPhase::Moved, kMouseFinger, pointerAt(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEWHEEL:
-        input::turnWheel(pointerAt(event.wheel.mouseX, event.wheel.mouseY),
-                         event.wheel.preciseY != 0 ? event.wheel.preciseY : -event.wheel.preciseX);
+        if (const Vec2 location = pointerAt(event.wheel.mouseX, event.wheel.mouseY); isInPicture(location))
+            input::turnWheel(location, event.wheel.preciseY != 0 ? event.wheel.preciseY : -event.wheel.preciseX);
         break;
     case SDL_FINGERDOWN:
         screenTouch(TouchPhase::Began, event);
@@ -95,10 +95,15 @@ Vec2 WindowInput::pointerAt(int x, int y) const
     return toDesign({static_cast<float>(x) / window_.width, static_cast<float>(y) / window_.height});
 }
 
+bool WindowInput::isInPicture(Vec2 location)
+{
+    return Rect::of({}, Stage::get().designSize()).contains(location);
+}
+
 void WindowInput::touch(TouchPhase phase, int id, Vec2 location)
 {
     // The black bars are not part of the game, though a drag may carry on over them.
-    if (phase != TouchPhase::Began || Rect::of({}, Stage::get().designSize()).contains(location))
+    if (phase != TouchPhase::Began || isInPicture(location))
         input::touch(phase, location, id);
 }
 

@@ -22,6 +22,8 @@ private:
     /// `fraction` counts from the window's top left, 0 to 1.
     Vec2 toDesign(Vec2 fraction) const;
     Vec2 pointerAt(int x, int y) const;
+    /// Outside it lie the black bars, which are not part of the game.
+    static bool isInPicture(Vec2 location);
     void touch(TouchPhase phase, int id, Vec2 location);
     void screenTouch(TouchPhase phase, const SDL_Event& event);
 
