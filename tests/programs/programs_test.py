@@ -93,12 +93,16 @@ class Start(ProgramTest):
             ("http://127.0.0.1:80x", "'80x' is not a port"),
             ("http://[::1:8080/api.php", "not the name of a server"),
             ("http://town hall/api.php", "blanks or control characters"),
+            ("http://town?x=1", "a query (?) or a fragment (#)"),
+            ("http://town/api.php#top", "a query (?) or a fragment (#)"),
+            ("httpx://town", "http:// or https://"),
         ]:
             with self.subTest(address):
                 result = self.run_sample("--server", address)
                 self.assert_refused(result, words)
                 self.assertEqual(result.returncode, 2)
-        for address in "http://127.0.0.1:65535/api.php", "https://chef@[::1]:8080", "http://town", "http://town:":
+        for address in ("http://127.0.0.1:65535/api.php", "https://chef@[::1]:8080", "http://town", "http://town:",
+                        "HTTP://town:8080", "Https://town"):
             with self.subTest(address):
                 result = self.run_sample("drive", "--server", address, "-", script="")
                 self.assertEqual(result.returncode, 0, result.stderr)

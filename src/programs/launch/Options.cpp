@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -49,13 +50,25 @@ std::string checkPort(std::string_view port)
     return fmt::format("'{}' is not a port from 1 to {}", port, kLargestPort);
 }
 
+/// The scheme, in small letters, as it is not told apart by case.
+std::string schemeOf(const std::string& url)
+{
+    std::string scheme = url.substr(0, url.find("://"));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme;
+}
+
 std::string checkServerUrl(const std::string& url)
 {
-    if (!url.starts_with("http://") && !url.starts_with("https://"))
+    if (const std::string scheme = schemeOf(url);
+        url.find("://") == std::string::npos || (scheme != "http" && scheme != "https"))
         return "the address must begin with http:// or https://";
     // No request could be sent to such an address: each of its parts would have to be written with % signs.
     if (std::ranges::any_of(url, [](unsigned char c) { return c <= ' ' || c == kDelete; }))
         return "the address must not hold blanks or control characters";
+    // The path of the game's requests is put after the address, where it would end up inside the query.
+    if (url.find_first_of("?#") != std::string::npos)
+        return "the address must not hold a query (?) or a fragment (#)";
     std::string_view authority = std::string_view(url).substr(url.find("//") + 2);
     authority = authority.substr(0, authority.find_first_of("/?#"));
     if (const auto user = authority.rfind('@'); user != std::string_view::npos)
@@ -84,8 +97,10 @@ std::string checkNotEmpty(const std::string& text)
 /// An address without a path means the usual one.
 std::string completeServerUrl(const std::string& url)
 {
-    const auto path = url.find('/', url.find("//") + 2);
-    return path == std::string::npos || path + 1 == url.size() ? url.substr(0, path) + "/api.php" : url;
+    const auto rest = url.find("://");
+    const std::string address = schemeOf(url) + url.substr(rest);
+    const auto path = address.find('/', address.find("//") + 2);
+    return path == std::string::npos || path + 1 == address.size() ? address.substr(0, path) + "/api.php" : address;
 }
 
 void addGameOptions(CLI::App& parser, GameOptions& options)
