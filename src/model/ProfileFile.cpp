@@ -1,5 +1,6 @@
 #include "model/ProfileFile.h"
 
+#include "base/Lifetime.h"
 #include "base/Log.h"
 #include "engine/Assets.h"
 #include "protocol/wire/Cipher.h"
@@ -18,6 +19,11 @@ constexpr std::string_view kTag = "DAT";
 constexpr std::string_view kEnvelopeTag = "API";
 /// Of one restaurant at one time.
 constexpr int kMostCopies = 1000;
+
+std::function<void()>& savedListener()
+{
+    return immortal<std::function<void()>>();
+}
 
 std::optional<PlayerRecordHeader> headerIn(ByteView file)
 {
@@ -76,7 +82,14 @@ bool save(PlayerMessage player)
         printLine("Unable to write user profile to '{}'", path().string());
     else if (result != WriteResult::Done)
         printLine("Unable to read user profile from '{}.tmp'", path().string());
+    if (result == WriteResult::Done && savedListener())
+        savedListener()();
     return result == WriteResult::Done;
+}
+
+void onSaved(std::function<void()> listener)
+{
+    savedListener() = std::move(listener);
 }
 
 std::optional<ServerMessage> load()

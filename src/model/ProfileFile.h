@@ -3,6 +3,7 @@
 #include "protocol/messages/PlayerMessages.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 /// "Player.dat", this device's copy of the own profile.
@@ -12,6 +13,8 @@ std::filesystem::path path();
 
 /// On any failure, which is printed, the old file stays as it was.
 bool save(PlayerMessage player);
+/// Told after each save that reached the disk; an empty function stops it.
+void onSaved(std::function<void()> listener);
 /// Nothing when the file is missing or damaged. What this game writes comes back as a ConsolidatedPlayerData.
 std::optional<ServerMessage> load();
 

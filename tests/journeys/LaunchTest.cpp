@@ -203,6 +203,29 @@ TEST_F(Launch, ARestaurantStaysOnTheServerItBeganOn)
     }
 }
 
+TEST_F(Launch, AStartThatReachedNoServerLeavesTheFolderFree)
+{
+    const TempFolder towns;
+    const ServerProcess plain(towns / "plain.db", "127.0.0.1:0");
+    std::optional<ServerProcess> gone(std::in_place, towns / "gone.db", "127.0.0.1:0");
+    const int closedPort = gone->port;
+    gone.reset();
+    skipIntroduction();
+    for (const std::string& address : {fmt::format("http://127.0.0.1:{}/api.php", closedPort),
+                                       fmt::format("https://127.0.0.1:{}/api.php", plain.port)}) {
+        SCOPED_TRACE(address);
+        const TempFolder folder;
+        setup.game.dataFolder = folder.path();
+        setup.game.serverUrl = address;
+        ASSERT_TRUE(earlierRun("until 'requires internet connection'"));
+        EXPECT_FALSE(fileExists(folder / "home-server"));
+
+        setup.game.serverUrl.clear();
+        EXPECT_TRUE(earlierRun("until GameScene"));
+        EXPECT_EQ(asText(readFile(folder / "home-server").value_or(Bytes())), "built-in\n");
+    }
+}
+
 // Offline play.
 
 TEST_F(Launch, AChildPlaysFromTheDiskAlone)
