@@ -122,6 +122,9 @@ class Start(ProgramTest):
                                     capture_output=True, timeout=PATIENCE)
             self.assertEqual(result.returncode, 0, result.stderr)
 
+        def session_of(folder):
+            return json.loads((folder / "files/settings.json").read_text())["SessionID"]
+
         def make_older(folder, database=None, profile=True):
             """As a folder was before it knew its server."""
             (folder / "files").mkdir(parents=True)
@@ -133,6 +136,15 @@ class Start(ProgramTest):
                 with closing(sqlite3.connect(folder / "server.db")) as players, players:
                     players.execute("INSERT INTO players (chef_id, house, visible) VALUES ('ada', 0, 1)")
 
+        def make_older_then_in_town(folder):
+            """Begun alone before folders knew their server, then started once in town, where Okay began anew."""
+            play(folder, alone)
+            (folder / "home-server").unlink()
+            play(self.folder / "in town", town)
+            (folder / "files/Player.dat").rename(folder / "files/Player.dat.7-1800000000")
+            for name in "Player.dat", "settings.json", "settings.json.spare":
+                shutil.copy(self.folder / "in town/files" / name, folder / "files" / name)
+
         def begin_on(server):
             return lambda folder: play(folder, server)
 
@@ -143,6 +155,11 @@ class Start(ProgramTest):
                     self.assertEqual(result.returncode, 0, result.stderr)
             return start
 
+        def open_in_town(folder):
+            session = session_of(folder)
+            play(folder, town)
+            self.assertEqual(session_of(folder), session, "the town's restaurant, not a new one")
+
         for name, make, refused, words, accept in [
             ("begun alone", begin_on(alone), town, "began on the built-in server", start_sample(alone)),
             ("begun in town", begin_on(town), alone, "began on an outside server", start_sample(moved)),
@@ -152,6 +169,7 @@ class Start(ProgramTest):
              start_sample(town)),
             ("older, alone before the first save", lambda folder: make_older(folder, "with a player", False), town,
              "built-in", start_sample(alone)),
+            ("older, alone, then anew in town", make_older_then_in_town, alone, "outside", open_in_town),
         ]:
             with self.subTest(name):
                 folder = self.folder / name
