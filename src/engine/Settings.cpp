@@ -63,6 +63,15 @@ void Settings::open(const std::filesystem::path& file)
         save();
 }
 
+Settings Settings::peek(const std::filesystem::path& file)
+{
+    // As open() would find it.
+    Settings settings;
+    if (isPresent(file) && !settings.load(file))
+        settings.load(spareOf(file));
+    return settings;
+}
+
 bool Settings::load(const std::filesystem::path& file)
 {
     const auto bytes = readFile(file);

@@ -17,6 +17,10 @@ public:
     /// Loads the file and keeps writing to it; a damaged one is set aside, and its spare copy takes its place.
     /// Until then values live in memory only.
     void open(const std::filesystem::path& file);
+    /// The file being written to; empty before open() and when the settings cannot be kept.
+    const std::filesystem::path& file() const { return file_; }
+    /// What `file` holds, or its spare copy when the file is damaged, in memory only: nothing on the disk changes.
+    static Settings peek(const std::filesystem::path& file);
 
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;

@@ -1,14 +1,69 @@
 #include "model/ProfileFile.h"
 
+#include "base/Lifetime.h"
 #include "base/Log.h"
 #include "engine/Assets.h"
 #include "protocol/wire/Cipher.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
+
 namespace simmer::profileFile {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kTag = "DAT";
 constexpr std::string_view kEnvelopeTag = "API";
+/// Of one restaurant at one time.
+constexpr int kMostCopies = 1000;
+
+std::function<void()>& savedListener()
+{
+    return immortal<std::function<void()>>();
+}
+
+std::optional<PlayerRecordHeader> headerIn(ByteView file)
+{
+    const auto message = decode(file);
+    const auto* bundle = messageAs<ConsolidatedPlayerData>(message);
+    const auto* player = bundle ? bundle->find<PlayerMessage>() : nullptr;
+    if (!player)
+        return std::nullopt;
+    DataBuffer record = player->getPlayerData();
+    return PlayerRecordHeader::read(record);
+}
+
+fs::path beside(const fs::path& file, std::string_view suffix)
+{
+    return fs::path(file) += fmt::format(".{}", suffix);
+}
+
+/// Nothing is there, or these very bytes are.
+bool canHold(const fs::path& place, ByteView bytes)
+{
+    if (std::error_code error; fs::symlink_status(place, error).type() == fs::file_type::not_found)
+        return true;
+    const auto held = readFile(place);
+    return held && std::ranges::equal(*held, bytes);
+}
+
+/// `<player id>-<last update>`, with a number after it once that is taken, so that what is kept together shares one
+/// name and nothing kept earlier is replaced. Nothing when the folder cannot be looked into.
+std::optional<std::string> freeSuffix(const PlayerRecordHeader& header,
+                                      std::span<const std::pair<fs::path, Bytes>> files)
+{
+    const std::string first = fmt::format("{}-{}", header.playerID, header.lastUpdate);
+    for (int number = 1; number <= kMostCopies; ++number) {
+        std::string suffix = number == 1 ? first : fmt::format("{}-{}", first, number);
+        if (std::ranges::all_of(files,
+                                [&](const auto& file) { return canHold(beside(file.first, suffix), file.second); }))
+            return suffix;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -27,7 +82,14 @@ bool save(PlayerMessage player)
         printLine("Unable to write user profile to '{}'", path().string());
     else if (result != WriteResult::Done)
         printLine("Unable to read user profile from '{}.tmp'", path().string());
+    if (result == WriteResult::Done && savedListener())
+        savedListener()();
     return result == WriteResult::Done;
+}
+
+void onSaved(std::function<void()> listener)
+{
+    savedListener() = std::move(listener);
 }
 
 std::optional<ServerMessage> load()
@@ -38,9 +100,37 @@ std::optional<ServerMessage> load()
 
 void setAside(const PlayerRecordHeader& header)
 {
-    const std::string name = fmt::format("{}.{}-{}", path().string(), header.playerID, header.lastUpdate);
-    if (renameFile(path(), name))
-        logLine("The profile of player {} is kept as {}", header.playerID, name);
+    auto file = readFile(path());
+    if (!file)
+        return;
+    const std::pair<fs::path, Bytes> profile[] = {{path(), std::move(*file)}};
+    const auto suffix = freeSuffix(header, profile);
+    const fs::path name = suffix ? beside(path(), *suffix) : fs::path();
+    if (suffix && renameFile(path(), name))
+        logLine("The profile of player {} is kept as {}", header.playerID, name.string());
+    else
+        logLine("Cannot keep the profile of player {} beside", header.playerID);
+}
+
+void keepWithSettings(const fs::path& settings)
+{
+    auto profile = readFile(path());
+    const auto header = profile ? headerIn(*profile) : std::nullopt;
+    if (!header)
+        return;
+    std::vector<std::pair<fs::path, Bytes>> kept;
+    kept.emplace_back(path(), std::move(*profile));
+    if (auto bytes = readFile(settings))
+        kept.emplace_back(settings, std::move(*bytes));
+    const auto suffix = freeSuffix(*header, kept);
+    // A copy that cannot be made is no reason to keep the player from the new restaurant.
+    for (const auto& [file, bytes] : kept) {
+        const fs::path copy = suffix ? beside(file, *suffix) : fs::path();
+        if (suffix && writeFileSafely(copy, bytes))
+            logLine("The restaurant of player {} is kept in {}", header->playerID, copy.string());
+        else
+            logLine("Cannot keep a copy of {}", file.string());
+    }
 }
 
 Bytes encode(PlayerMessage player)

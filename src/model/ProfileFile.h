@@ -3,6 +3,7 @@
 #include "protocol/messages/PlayerMessages.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 /// "Player.dat", this device's copy of the own profile.
@@ -12,12 +13,17 @@ std::filesystem::path path();
 
 /// On any failure, which is printed, the old file stays as it was.
 bool save(PlayerMessage player);
+/// Told after each save that reached the disk; an empty function stops it.
+void onSaved(std::function<void()> listener);
 /// Nothing when the file is missing or damaged. What this game writes comes back as a ConsolidatedPlayerData.
 std::optional<ServerMessage> load();
 
-/// Moves the file out of the way of another player's, to a name made from its `header`. It may be the only copy of
-/// that restaurant.
+/// Moves the file out of the way of another restaurant's, to a name made from its `header`. It may be the only copy of
+/// that restaurant, so it never takes the place of another file.
 void setAside(const PlayerRecordHeader& header);
+/// Before the restaurant is given up: copies the file, and the `settings` whose session reaches that restaurant, beside
+/// them under the name that setAside() gives it. Nothing when there is no readable profile.
+void keepWithSettings(const std::filesystem::path& settings);
 
 Bytes encode(PlayerMessage player);
 std::optional<ServerMessage> decode(ByteView file);

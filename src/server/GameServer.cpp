@@ -6,6 +6,7 @@
 #include "server/Schema.h"
 #include "server/answers/Answers.h"
 
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -15,6 +16,23 @@ namespace {
 std::uint32_t serverClock()
 {
     return static_cast<std::uint32_t>(deviceClock::unixSeconds());
+}
+
+/// One count from a database that nobody serves; nothing when it is missing, damaged or another program's.
+std::optional<std::uint32_t> countIn(const std::filesystem::path& file,
+                                     const std::function<std::optional<std::uint32_t>(Database&)>& count)
+{
+    if (!fileExists(file))
+        return std::nullopt;
+    Database database(file);
+    const bool sound = !findDatabaseProblem(database);
+    const auto found = sound ? count(database) : std::nullopt;
+    if (!sound || database.failed()) {
+        // The start that follows says what is wrong, and must not find what this look left beside the file.
+        database.abandon();
+        return std::nullopt;
+    }
+    return found;
 }
 
 Bytes packReply(const ServerMessage& reply, std::uint32_t session)
@@ -156,17 +174,17 @@ GameServer::Opened GameServer::open(const std::filesystem::path& database)
 
 bool GameServer::holdsOnlyHouses(const std::filesystem::path& file)
 {
-    if (!fileExists(file))
-        return false;
-    Database database(file);
-    const bool sound = !findDatabaseProblem(database);
-    const auto players = sound ? database.value("SELECT count(*) FROM players WHERE house = 0") : std::nullopt;
-    if (!sound || database.failed()) {
-        // The start that follows says what is wrong, and must not find what this look left beside the file.
-        database.abandon();
-        return false;
-    }
-    return players == 0u;
+    return countIn(file, [](Database& database) {
+               return database.value("SELECT count(*) FROM players WHERE house = 0");
+           }) == 0u;
+}
+
+std::optional<bool> GameServer::holdsSession(const std::filesystem::path& file, std::uint32_t session)
+{
+    const auto sessions = countIn(file, [&](Database& database) {
+        return database.value("SELECT count(*) FROM sessions WHERE id = ?", session);
+    });
+    return sessions ? std::optional(*sessions != 0) : std::nullopt;
 }
 
 Bytes GameServer::handle(ByteView request)

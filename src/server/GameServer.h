@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,6 +36,9 @@ public:
     /// Whether the file is a sound database of ours in which nobody but the houses has played. False when it is
     /// missing, damaged or another program's. It is not created.
     static bool holdsOnlyHouses(const std::filesystem::path& database);
+    /// Whether a sound database of ours has handed out that session; nothing when it is missing, damaged or another
+    /// program's. It is not created.
+    static std::optional<bool> holdsSession(const std::filesystem::path& database, std::uint32_t session);
 
     /// Always answers, if only with an error. What the reply reports is on the disk. Any thread may call this.
     Bytes handle(ByteView request);

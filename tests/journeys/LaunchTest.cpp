@@ -37,6 +37,13 @@ std::uint32_t lastUpdate()
     return static_cast<std::uint32_t>(Settings::get().getInt(settingsKey::kLastUpdate));
 }
 
+PlayerRecordHeader headerIn(const Bytes& profile)
+{
+    const auto saved = profileFile::decode(profile);
+    DataBuffer record = messageAs<ConsolidatedPlayerData>(saved)->find<PlayerMessage>()->getPlayerData();
+    return PlayerRecordHeader::read(record);
+}
+
 class Launch : public Journey {
 protected:
     /// Objects, dishes, goals, collectibles, badges, gifts.
@@ -196,6 +203,29 @@ TEST_F(Launch, ARestaurantStaysOnTheServerItBeganOn)
     }
 }
 
+TEST_F(Launch, AStartThatReachedNoServerLeavesTheFolderFree)
+{
+    const TempFolder towns;
+    const ServerProcess plain(towns / "plain.db", "127.0.0.1:0");
+    std::optional<ServerProcess> gone(std::in_place, towns / "gone.db", "127.0.0.1:0");
+    const int closedPort = gone->port;
+    gone.reset();
+    skipIntroduction();
+    for (const std::string& address : {fmt::format("http://127.0.0.1:{}/api.php", closedPort),
+                                       fmt::format("https://127.0.0.1:{}/api.php", plain.port)}) {
+        SCOPED_TRACE(address);
+        const TempFolder folder;
+        setup.game.dataFolder = folder.path();
+        setup.game.serverUrl = address;
+        ASSERT_TRUE(earlierRun("until 'requires internet connection'"));
+        EXPECT_FALSE(fileExists(folder / "home-server"));
+
+        setup.game.serverUrl.clear();
+        EXPECT_TRUE(earlierRun("until GameScene"));
+        EXPECT_EQ(asText(readFile(folder / "home-server").value_or(Bytes())), "built-in\n");
+    }
+}
+
 // Offline play.
 
 TEST_F(Launch, AChildPlaysFromTheDiskAlone)
@@ -267,43 +297,87 @@ TEST_F(Launch, TheLocalCopyWinsUnlessItIsOlderOrSomeoneElses)
     skipIntroduction();
     ASSERT_TRUE(earlierRunWithNewDish());
     const Bytes profile = readFile(dataFolder / "files/Player.dat").value();
-    const auto saved = profileFile::decode(profile);
-    DataBuffer record = messageAs<ConsolidatedPlayerData>(saved)->find<PlayerMessage>()->getPlayerData();
-    const PlayerRecordHeader local = PlayerRecordHeader::read(record);
+    const PlayerRecordHeader local = headerIn(profile);
 
     // The server would not give another player's.
     answerWith<GetTipsMessage>(TipsMessage{});
+    const std::string otherChef = "a chef id of another length";
     const struct {
         const char* name;
         std::uint32_t playerID, lastUpdate;
+        std::string chefID;
         bool hasProfile;
         std::uint32_t coins;
+        bool isSetAside;
     } cases[] = {
-        {"the server's is older", local.playerID, local.lastUpdate - 1, true, 4321},
-        {"both are as old", local.playerID, local.lastUpdate, true, 4321},
-        {"the server's is newer", local.playerID, local.lastUpdate + 1, true, 55},
-        {"another player", local.playerID + 1, 0, true, 55},
-        {"a damaged profile", local.playerID, 0, false, 55},
+        {"the server's is older", local.playerID, local.lastUpdate - 1, otherChef, true, 4321, false},
+        {"both are as old", local.playerID, local.lastUpdate, otherChef, true, 4321, false},
+        {"the server's is newer", local.playerID, local.lastUpdate + 1, local.chefID, true, 55, false},
+        {"another player", local.playerID + 1, 0, otherChef, true, 55, true},
+        {"the same id on another server", local.playerID, local.lastUpdate + 1, otherChef, true, 55, true},
+        {"a damaged profile", local.playerID, 0, otherChef, false, 55, false},
     };
+    const auto aside = dataFolder / fmt::format("files/Player.dat.{}-{}", local.playerID, local.lastUpdate);
     for (const auto& row : cases) {
         overwrite("files/Player.dat", ByteView(profile).first(profile.size() - (row.hasProfile ? 0 : 1)));
+        removeFile(aside);
         changeReply<ConsolidatedPlayerData>([&](ConsolidatedPlayerData& bundle) {
             bundle.messages[0] = withHeader(*bundle.find<PlayerMessage>(), [&](PlayerRecordHeader& header) {
                 header.playerID = row.playerID;
                 header.lastUpdate = row.lastUpdate;
-                header.chefID = "a chef id of another length";
+                header.chefID = row.chefID;
                 header.coins = 55;
             });
         });
         EXPECT_TRUE(earlierRun([&] {
             ASSERT_TRUE(play("until GameScene"));
             EXPECT_EQ(player().getCoins(), row.coins);
-            EXPECT_EQ(player().getChefID(), "a chef id of another length");
+            EXPECT_EQ(player().getChefID(), row.chefID);
             EXPECT_THAT(player().getObjects(), SizeIs(9));
         })) << row.name;
+        // A profile that gave way to another restaurant's is kept.
+        EXPECT_EQ(readFile(aside), row.isSetAside ? std::optional(profile) : std::nullopt) << row.name;
     }
-    EXPECT_EQ(readFile(dataFolder / fmt::format("files/Player.dat.{}-{}", local.playerID, local.lastUpdate)), profile)
-        << "a profile that gave way to another player's is kept";
+}
+
+TEST_F(Launch, ARestaurantGivenUpOnAnotherServerIsKeptWithItsSession)
+{
+    constexpr std::uint32_t kDay = 86400;
+    const TempFolder towns;
+    const ServerProcess first(towns / "first.db", "127.0.0.1:0"), fresh(towns / "fresh.db", "127.0.0.1:0");
+    const auto urlOf = [](const ServerProcess& town) { return fmt::format("http://127.0.0.1:{}/api.php", town.port); };
+    skipIntroduction();
+    setup.game.serverUrl = urlOf(first);
+    ASSERT_TRUE(earlierRun("until GameScene"));
+    // Last played the day before, so that the new town's restaurant is the newer one.
+    const auto files = dataFolder / "files";
+    const auto saved = profileFile::decode(readFile(files / "Player.dat").value());
+    const Bytes profile =
+        profileFile::encode(withHeader(*messageAs<ConsolidatedPlayerData>(saved)->find<PlayerMessage>(),
+                                       [&](PlayerRecordHeader& header) { header.lastUpdate -= kDay; }));
+    overwrite("files/Player.dat", profile);
+    const PlayerRecordHeader old = headerIn(profile);
+    const int session = Settings::peek(files / "settings.json").getInt(settingsKey::kSessionID);
+
+    // A town that has just begun gives its first player the same id.
+    setup.game.serverUrl = urlOf(fresh);
+    ASSERT_TRUE(earlierRun([&] {
+        ASSERT_TRUE(play("until \"wasn't found\"\n tap OkayButton\n until GameScene"));
+        EXPECT_EQ(player().getID(), old.playerID);
+        EXPECT_NE(player().getChefID(), old.chefID);
+    }));
+    const std::string suffix = fmt::format(".{}-{}", old.playerID, old.lastUpdate);
+    EXPECT_EQ(readFile(files / ("Player.dat" + suffix)), profile);
+    EXPECT_EQ(Settings::peek(files / ("settings.json" + suffix)).getInt(settingsKey::kSessionID), session);
+
+    // Back again, as the README says.
+    for (const char* name : {"Player.dat", "settings.json"})
+        ASSERT_TRUE(writeFileSafely(files / name, readFile(files / (name + suffix)).value()));
+    setup.game.serverUrl = urlOf(first);
+    EXPECT_TRUE(earlierRun([&] {
+        ASSERT_TRUE(play("until GameScene"));
+        EXPECT_EQ(player().getChefID(), old.chefID);
+    }));
 }
 
 TEST_F(Launch, ProgressListsCountOnlyForRecordsTooOldToHoldThem)

@@ -125,6 +125,50 @@ TEST_F(ProfileFile, OldProfileStillLoadsWhicheverStepOfASaveFails)
     EXPECT_EQ(savedCoins(), 5u);
 }
 
+TEST_F(ProfileFile, WhatIsKeptBesideNeverTakesThePlaceOfAnotherFile)
+{
+    const std::filesystem::path settings = folder / "settings.json";
+    const auto writeSettings = [&](std::string_view text) {
+        EXPECT_TRUE(writeFileSafely(settings, asBytes(text)));
+        return Bytes(text.begin(), text.end());
+    };
+    const auto kept = [&](const std::string& name) { return readFile(folder / name); };
+    profileFile::keepWithSettings(settings);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "there is no restaurant to keep";
+
+    // The clock stands still, so every save gets the same name.
+    const Bytes firstSettings = writeSettings(R"({"SessionID": 12})");
+    ASSERT_TRUE(player.save());
+    const auto profile = readFile(profileFile::path());
+    const std::string name = fmt::format("{}-{}", player.getID(), kNow);
+    profileFile::keepWithSettings(settings);
+    profileFile::keepWithSettings(settings);
+    EXPECT_EQ(kept("Player.dat." + name), profile);
+    EXPECT_EQ(kept("settings.json." + name), firstSettings);
+    EXPECT_EQ(readFile(profileFile::path()), profile) << "only copied";
+    profileFile::setAside({.playerID = player.getID(), .lastUpdate = kNow});
+    EXPECT_FALSE(fileExists(profileFile::path()));
+    EXPECT_EQ(kept("Player.dat." + name), profile);
+    EXPECT_FALSE(kept("Player.dat." + name + "-2")) << "the same bytes twice are one copy";
+
+    // Another restaurant under that name, and then other settings of it.
+    player.setCoins(5);
+    ASSERT_TRUE(player.save());
+    const auto other = readFile(profileFile::path());
+    const Bytes secondSettings = writeSettings(R"({"SessionID": 34})");
+    profileFile::keepWithSettings(settings);
+    const Bytes thirdSettings = writeSettings(R"({"SessionID": 56})");
+    profileFile::keepWithSettings(settings);
+    profileFile::setAside({.playerID = player.getID(), .lastUpdate = kNow});
+    EXPECT_EQ(kept("Player.dat." + name), profile);
+    EXPECT_EQ(kept("settings.json." + name), firstSettings);
+    EXPECT_EQ(kept("Player.dat." + name + "-2"), other);
+    EXPECT_EQ(kept("settings.json." + name + "-2"), secondSettings);
+    EXPECT_EQ(kept("Player.dat." + name + "-3"), other);
+    EXPECT_EQ(kept("settings.json." + name + "-3"), thirdSettings);
+    EXPECT_FALSE(fileExists(profileFile::path()));
+}
+
 TEST_F(ProfileFile, DamagedFileGivesNothing)
 {
     const Bytes file = profileFile::encode({emptyRecord()});

@@ -108,13 +108,26 @@ class Start(ProgramTest):
                 self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_a_data_folder_stays_with_the_server_it_began_with(self):
-        alone, town, moved = [], ["--server", "http://127.0.0.1:9/api.php"], ["--server", "http://127.0.0.2:9"]
+        programs = Path(sample).parent.parent / "bin"
+        server = self.spawn([programs / "simmerstreet-server", "--db", self.folder / "town.db", "--listen",
+                             "127.0.0.1:0"], stdout=subprocess.PIPE)
+        alone, town, moved = [], ["--server", server.stdout.readline().split()[-1]], ["--server", "http://127.0.0.2:9"]
         self.assertEqual(self.run_sample("drive", "-", script="").returncode, 0)
         houses_only = self.folder / "houses.db"
         shutil.copy(self.data / "server.db", houses_only)
         with closing(sqlite3.connect(houses_only)) as database:
             self.assertEqual(database.execute("SELECT count(*) FROM players WHERE house = 0").fetchone(), (0,))
         shutil.rmtree(self.data)
+
+        def play(folder, server):
+            """The game itself, until its restaurant is open and stored."""
+            result = subprocess.run([programs / "simmerstreet-drive", "--data-dir", folder, *server, "-"],
+                                    input="until GameScene", env=self.env, cwd=self.folder, text=True,
+                                    capture_output=True, timeout=PATIENCE)
+            self.assertEqual(result.returncode, 0, result.stderr)
+
+        def session_of(folder):
+            return json.loads((folder / "files/settings.json").read_text())["SessionID"]
 
         def make_older(folder, database=None, profile=True):
             """As a folder was before it knew its server."""
@@ -127,19 +140,40 @@ class Start(ProgramTest):
                 with closing(sqlite3.connect(folder / "server.db")) as players, players:
                     players.execute("INSERT INTO players (chef_id, house, visible) VALUES ('ada', 0, 1)")
 
-        def begin_on(server):
-            return lambda folder: self.assertEqual(
-                self.run_sample("drive", "--data-dir", folder, *server, "-", script="").returncode, 0)
+        def make_older_then_in_town(folder):
+            """Begun alone before folders knew their server, then started once in town, where Okay began anew."""
+            play(folder, alone)
+            (folder / "home-server").unlink()
+            play(self.folder / "in town", town)
+            (folder / "files/Player.dat").rename(folder / "files/Player.dat.7-1800000000")
+            for name in "Player.dat", "settings.json", "settings.json.spare":
+                shutil.copy(self.folder / "in town/files" / name, folder / "files" / name)
 
-        for name, make, refused, words, accepted in [
-            ("begun alone", begin_on(alone), town, "began on the built-in server", alone),
-            ("begun in town", begin_on(town), alone, "began on an outside server", moved),
-            ("older, alone", lambda folder: make_older(folder, "with a player"), town, "built-in", alone),
-            ("older, in town", make_older, alone, "outside", town),
+        def begin_on(server):
+            return lambda folder: play(folder, server)
+
+        def start_sample(server):
+            def start(folder):
+                for _ in range(2):
+                    result = self.run_sample("drive", "--data-dir", folder, *server, "-", script="")
+                    self.assertEqual(result.returncode, 0, result.stderr)
+            return start
+
+        def open_in_town(folder):
+            session = session_of(folder)
+            play(folder, town)
+            self.assertEqual(session_of(folder), session, "the town's restaurant, not a new one")
+
+        for name, make, refused, words, accept in [
+            ("begun alone", begin_on(alone), town, "began on the built-in server", start_sample(alone)),
+            ("begun in town", begin_on(town), alone, "began on an outside server", start_sample(moved)),
+            ("older, alone", lambda folder: make_older(folder, "with a player"), town, "built-in", start_sample(alone)),
+            ("older, in town", make_older, alone, "outside", start_sample(town)),
             ("older, in town, once started alone", lambda folder: make_older(folder, "houses only"), alone, "outside",
-             town),
+             start_sample(town)),
             ("older, alone before the first save", lambda folder: make_older(folder, "with a player", False), town,
-             "built-in", alone),
+             "built-in", start_sample(alone)),
+            ("older, alone, then anew in town", make_older_then_in_town, alone, "outside", open_in_town),
         ]:
             with self.subTest(name):
                 folder = self.folder / name
@@ -148,9 +182,7 @@ class Start(ProgramTest):
                 self.assert_refused(self.run_sample("drive", "--data-dir", folder, *refused, "-", script=""), words)
                 self.assert_refused(self.run_sample("--data-dir", folder, *refused), "--data-dir")
                 self.assertEqual(self.files_in(folder), before)
-                for _ in range(2):
-                    result = self.run_sample("drive", "--data-dir", folder, *accepted, "-", script="")
-                    self.assertEqual(result.returncode, 0, result.stderr)
+                accept(folder)
 
     def files_in(self, folder):
         return {path: path.read_bytes() for path in folder.rglob("*") if path.is_file() and path.name != "lock"}

@@ -1,6 +1,8 @@
 #include "app/loading/ConnectionIssueView.h"
 
 #include "app/loading/UpdateSceneDelegate.h"
+#include "engine/Settings.h"
+#include "model/ProfileFile.h"
 #include "platform/Platform.h"
 #include "protocol/ServerConnection.h"
 
@@ -100,6 +102,8 @@ void ConnectionIssueView::tryAgainButtonPressed()
 
 void ConnectionIssueView::newButtonPressed()
 {
+    // The session is the only way back to the restaurant that is given up here.
+    profileFile::keepWithSettings(Settings::get().file());
     ServerConnection::sharedConnection().ResetSessionID();
     if (auto* delegate = delegateOf(*this)) {
         delegate->ResetUserData();

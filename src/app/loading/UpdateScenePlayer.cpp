@@ -58,7 +58,8 @@ bool UpdateScene::updatePlayerAdvCallback(const ServerMessage* reply)
         if (!playerBundle::supersedes(server, local.playerID, local.lastUpdate)) {
             localBundle->messages.front() = withChefID(localPlayer, server.chefID);
             bundle = &*localBundle;
-        } else if (local.playerID != server.playerID) {
+        } else if (local.playerID != server.playerID || local.chefID != server.chefID) {
+            // Another restaurant: every fresh server gives the same first player ids, but not the same chef ids.
             profileFile::setAside(local);
         }
     }

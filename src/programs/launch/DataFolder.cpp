@@ -1,6 +1,8 @@
 #include "programs/launch/DataFolder.h"
 
 #include "base/Files.h"
+#include "engine/Settings.h"
+#include "platform/SettingsKeys.h"
 #include "server/GameServer.h"
 
 #include <fmt/format.h>
@@ -70,13 +72,24 @@ std::optional<FolderServer> DataFolder::server() const
         if (asText(*mark) == kOutsideMark)
             return FolderServer::Outside;
     }
-    // A folder without a sound mark: only the built-in server keeps its players here, so a profile beside none of them
-    // came from another server.
+    // A folder without a sound mark is judged by the restaurant it holds now: the session that reaches its profile was
+    // handed out by the built-in server here, or else came from outside.
     const fs::path database = path_ / "server.db";
-    if (std::error_code ignored;
-        fs::exists(fs::symlink_status(database, ignored)) && !server::GameServer::holdsOnlyHouses(database))
+    std::error_code ignored;
+    const bool hasDatabase = fs::exists(fs::symlink_status(database, ignored));
+    const bool hasProfile = fileExists(path_ / "files/Player.dat");
+    const auto session = static_cast<std::uint32_t>(
+        hasProfile ? Settings::peek(path_ / "files/settings.json").getInt(settingsKey::kSessionID) : 0);
+    if (session != 0) {
+        if (!hasDatabase)
+            return FolderServer::Outside;
+        if (const auto isBuiltIn = server::GameServer::holdsSession(database, session))
+            return *isBuiltIn ? FolderServer::BuiltIn : FolderServer::Outside;
+    }
+    // Else only the built-in server keeps its players here, so a profile beside none of them came from another server.
+    if (hasDatabase && !server::GameServer::holdsOnlyHouses(database))
         return FolderServer::BuiltIn;
-    if (fileExists(path_ / "files/Player.dat"))
+    if (hasProfile)
         return FolderServer::Outside;
     return std::nullopt;
 }

@@ -23,8 +23,8 @@ public:
     /// Absolute.
     const std::filesystem::path& path() const { return path_; }
 
-    /// The server that the folder began with, as its mark says or else as its files show; nothing for a folder that
-    /// has not begun.
+    /// The server that the folder began with, as its mark says or else as the restaurant it holds shows; nothing for a
+    /// folder where no restaurant has begun.
     std::optional<FolderServer> server() const;
     /// Marks the folder as one of `server`, unless it is marked already. False when the mark cannot be written.
     bool markServer(FolderServer server) const;

@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/Settings.h"
 #include "host/desktop/DesktopHost.h"
+#include "model/ProfileFile.h"
 #include "platform/GameCallbacks.h"
 #include "programs/launch/DataFolder.h"
 #include "server/GameServer.h"
@@ -21,7 +22,11 @@ std::unique_ptr<Application> makeGameApplication()
 }
 
 Session::Session() = default;
-Session::~Session() = default;
+
+Session::~Session()
+{
+    profileFile::onSaved({});
+}
 
 std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& error, const HostAdjustment& adjust)
 {
@@ -76,9 +81,14 @@ std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& 
 
 bool Session::launch(const ApplicationFactory& makeApplication)
 {
-    // Marked only now, so that a start that never got this far leaves the folder free for either server.
-    if (!folder_->markServer(folderServer_))
-        logLine("Cannot mark the data folder {} with its server", folder_->path().string());
+    // Marked once a restaurant of this server is stored, so that a start that reached none leaves the folder free.
+    profileFile::onSaved([this] {
+        if (isFolderMarked_)
+            return;
+        isFolderMarked_ = folder_->markServer(folderServer_);
+        if (!isFolderMarked_)
+            logLine("Cannot mark the data folder {} with its server", folder_->path().string());
+    });
     // Scenes are never torn down at exit, and they may point at the application.
     auto& application = immortal<std::unique_ptr<Application>>();
     application = makeApplication();

@@ -42,6 +42,7 @@ private:
 
     std::unique_ptr<DataFolder> folder_;
     FolderServer folderServer_ = FolderServer::BuiltIn;
+    bool isFolderMarked_ = false;
     std::unique_ptr<server::GameServer> server_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<Lifecycle> lifecycle_;
