@@ -8,6 +8,7 @@ import ctypes
 import json
 import os
 import queue
+import re
 import shutil
 import signal
 import sqlite3
@@ -40,7 +41,7 @@ class ProgramTest(unittest.TestCase):
                               capture_output=True, timeout=PATIENCE)
 
     def spawn(self, command, **options):
-        process = self.enterContext(subprocess.Popen(command, env=self.env, text=True, **options))
+        process = self.enterContext(subprocess.Popen(command, text=True, **{"env": self.env, **options}))
         self.addCleanup(process.terminate)
         return process
 
@@ -252,10 +253,21 @@ class WindowTest(ProgramTest):
         super().setUp()
         self.open_screen()
 
-    def open_screen(self):
-        self.screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+    def open_screen(self, size="1600x1000", manager=False):
+        self.screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp",
                                   "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = ":" + self.screen.stdout.readline().strip()
+        if manager:
+            self.spawn(["openbox"], env=dict(self.env, XDG_CONFIG_HOME=self.folder, XDG_CACHE_HOME=self.folder),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + PATIENCE
+            while "window id" not in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"):
+                self.assertLess(time.monotonic(), deadline, "the window manager did not start")
+                time.sleep(0.05)
+
+    def xprop(self, *arguments):
+        return subprocess.run(["xprop", *arguments], env=self.env, text=True, capture_output=True,
+                              timeout=PATIENCE).stdout
 
     def xdotool(self, command):
         return subprocess.run(["xdotool", *command.split()], env=self.env, check=True, text=True, capture_output=True,
@@ -349,6 +361,51 @@ class Window(WindowTest):
                 finally:
                     self.game.terminate()
                     self.game.wait(PATIENCE)
+
+    def outline(self):
+        """The window's outer edges, with the frame that the window manager says it put around it, and its size."""
+        shown = subprocess.run(["xwininfo", "-id", self.window], env=self.env, check=True, text=True,
+                               capture_output=True, timeout=PATIENCE).stdout
+        x, y, width, height = (int(re.search(name + r":\s*(-?\d+)", shown).group(1)) for name in
+                               ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        extents = self.xprop("-id", self.window, "_NET_FRAME_EXTENTS").partition("=")[2]
+        left, right, top, bottom = map(int, re.findall(r"\d+", extents) or (0, 0, 0, 0))
+        return (x - left, y - top, x + width + right, y + height + bottom), (width, height)
+
+    def test_a_window_fits_the_screen_with_its_frame(self):
+        # Without a window manager the window alone fits the screen; with one, the window and its frame do.
+        for screen, asked, alone in [
+            ("1366x768", (), (1024, 768)),
+            ("1024x768", (), (1024, 768)),
+            ("1280x720", (), (960, 720)),
+            ("1366x768", ("--window", "3200x1600"), (1366, 683)),
+            ("1280x720", ("--window", "3200x1600"), (1280, 640)),
+        ]:
+            width, height = map(int, screen.split("x"))
+
+            def inside(edges):
+                return 0 <= edges[0] and 0 <= edges[1] and edges[2] <= width and edges[3] <= height
+
+            for manager in False, True:
+                with self.subTest(screen=screen, asked=asked, manager=manager):
+                    self.open_screen(screen, manager)
+                    self.start(*asked)
+                    try:
+                        # The window manager answers in its own time.
+                        deadline = time.monotonic() + PATIENCE
+                        while not inside((outline := self.outline())[0]) and time.monotonic() < deadline:
+                            time.sleep(0.05)
+                        (left, top, right, bottom), size = outline
+                        self.assertTrue(inside(outline[0]), outline)
+                        if not manager:
+                            self.assertEqual(size, alone)
+                            continue
+                        # As large as fits, in the shape asked for.
+                        self.assertLessEqual(min(width - (right - left), height - (bottom - top)), 1, outline)
+                        self.assertAlmostEqual(size[0] / size[1], alone[0] / alone[1], delta=0.005)
+                    finally:
+                        self.game.terminate()
+                        self.game.wait(PATIENCE)
 
     def test_minimising_is_the_background_and_signals_go_there_first(self):
         for number in signal.SIGINT, signal.SIGTERM, signal.SIGHUP:
