@@ -56,6 +56,7 @@ bool startVideo()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    startDisplayWatch();
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -207,11 +208,13 @@ bool Window::create(const WindowOptions& options)
     }
     if (!context_)
         return false;
-    watchDisplay(window_);
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
-    if (!options.fullscreen && !isDisplayLost())
+    if (!options.fullscreen)
         size = fitWithFrame(window_, wantedSize(options), size);
+    // A library that goes on past a broken connection may spoil memory; until the window is whole, Xlib ends the
+    // process there instead, and there is nothing to save yet.
+    watchDisplay(window_);
     input_ = std::make_unique<WindowInput>();
 
     Stage::get().setPixelSize(pixelSize());
