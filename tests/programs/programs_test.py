@@ -8,9 +8,12 @@ import ctypes
 import json
 import os
 import queue
+import re
 import shutil
 import signal
+import socket
 import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
@@ -40,7 +43,7 @@ class ProgramTest(unittest.TestCase):
                               capture_output=True, timeout=PATIENCE)
 
     def spawn(self, command, **options):
-        process = self.enterContext(subprocess.Popen(command, env=self.env, text=True, **options))
+        process = self.enterContext(subprocess.Popen(command, text=True, **{"env": self.env, **options}))
         self.addCleanup(process.terminate)
         return process
 
@@ -283,15 +286,126 @@ class Driver(ProgramTest):
         self.assertTrue(any(event.startswith("pressed") for event in first))
 
 
+class DroppingDisplay:
+    """Stands in front of a display and drops every connection to it at a chosen request of its client: `steps` are
+    (request code, how many) in turn, each counted from the one before, on any one connection."""
+
+    CREATE_WINDOW, MAP_WINDOW, INTERN_ATOM, TRANSLATE_COORDINATES = 1, 8, 16, 40
+    SOCKETS = Path("/tmp/.X11-unix")
+
+    def __init__(self, test, behind, steps):
+        self.behind, self.steps, self.open = self.SOCKETS / f"X{behind.removeprefix(':')}", steps, []
+        self.lock = threading.Lock()
+        # A display number is claimed the way servers claim theirs, so that no server takes it meanwhile.
+        number = next(number for number in range(100, 1000) if self.claim(number))
+        test.addCleanup(Path(f"/tmp/.X{number}-lock").unlink)
+        path = self.SOCKETS / f"X{number}"
+        path.unlink(missing_ok=True)
+        self.listener = socket.socket(socket.AF_UNIX)
+        self.listener.bind(str(path))
+        test.addCleanup(path.unlink)
+        test.addCleanup(self.drop)
+        self.listener.listen()
+        self.name = f":{number}"
+        threading.Thread(target=self.serve, daemon=True).start()
+
+    @staticmethod
+    def claim(number):
+        try:
+            lock = os.open(f"/tmp/.X{number}-lock", os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        except FileExistsError:
+            return False
+        os.write(lock, f"{os.getpid():10}\n".encode())
+        os.close(lock)
+        return True
+
+    def serve(self):
+        while True:
+            try:
+                client = self.listener.accept()[0]
+            except OSError:
+                return
+            server = socket.socket(socket.AF_UNIX)
+            server.connect(str(self.behind))
+            with self.lock:
+                self.open += [client, server]
+            threading.Thread(target=self.answer, args=(server, client), daemon=True).start()
+            threading.Thread(target=self.forward, args=(client, server), daemon=True).start()
+
+    @staticmethod
+    def answer(server, client):
+        try:
+            while data := server.recv(65536):
+                client.sendall(data)
+        except OSError:
+            pass
+
+    def forward(self, client, server):
+        """Passes on the client's requests one by one, up to the chosen one."""
+        try:
+            setup = self.receive(client, 12)
+            order = "<" if setup[:1] == b"l" else ">"
+            name, data = struct.unpack(order + "HH", setup[6:10])
+            server.sendall(setup + self.receive(client, -name % 4 + name + -data % 4 + data))
+            steps, seen = list(self.steps), 0
+            while steps:
+                head = self.receive(client, 4)
+                length = struct.unpack(order + "H", head[2:])[0]
+                if length == 0:
+                    head += self.receive(client, 4)
+                    length = struct.unpack(order + "I", head[4:])[0]
+                request = head + self.receive(client, 4 * length - len(head))
+                if request[0] == steps[0][0]:
+                    seen += 1
+                    if seen == steps[0][1]:
+                        steps.pop(0)
+                        seen = 0
+                if steps:
+                    server.sendall(request)
+        except (EOFError, OSError):
+            return
+        self.drop()
+
+    @staticmethod
+    def receive(connection, size):
+        data = b""
+        while len(data) < size:
+            if not (more := connection.recv(size - len(data))):
+                raise EOFError
+            data += more
+        return data
+
+    def drop(self):
+        self.listener.close()
+        with self.lock:
+            for connection in self.open:
+                try:
+                    connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+                connection.close()
+
+
 class WindowTest(ProgramTest):
     def setUp(self):
         super().setUp()
         self.open_screen()
 
-    def open_screen(self):
-        self.screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+    def open_screen(self, size="1600x1000", manager=False):
+        self.screen = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp",
                                   "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = ":" + self.screen.stdout.readline().strip()
+        if manager:
+            self.spawn(["openbox"], env=dict(self.env, XDG_CONFIG_HOME=self.folder, XDG_CACHE_HOME=self.folder),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + PATIENCE
+            while "window id" not in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"):
+                self.assertLess(time.monotonic(), deadline, "the window manager did not start")
+                time.sleep(0.05)
+
+    def xprop(self, *arguments):
+        return subprocess.run(["xprop", *arguments], env=self.env, text=True, capture_output=True,
+                              timeout=PATIENCE).stdout
 
     def xdotool(self, command):
         return subprocess.run(["xdotool", *command.split()], env=self.env, check=True, text=True, capture_output=True,
@@ -386,6 +500,51 @@ class Window(WindowTest):
                     self.game.terminate()
                     self.game.wait(PATIENCE)
 
+    def outline(self):
+        """The window's outer edges, with the frame that the window manager says it put around it, and its size."""
+        shown = subprocess.run(["xwininfo", "-id", self.window], env=self.env, check=True, text=True,
+                               capture_output=True, timeout=PATIENCE).stdout
+        x, y, width, height = (int(re.search(name + r":\s*(-?\d+)", shown).group(1)) for name in
+                               ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        extents = self.xprop("-id", self.window, "_NET_FRAME_EXTENTS").partition("=")[2]
+        left, right, top, bottom = map(int, re.findall(r"\d+", extents) or (0, 0, 0, 0))
+        return (x - left, y - top, x + width + right, y + height + bottom), (width, height)
+
+    def test_a_window_fits_the_screen_with_its_frame(self):
+        # Without a window manager the window alone fits the screen; with one, the window and its frame do.
+        for screen, asked, alone in [
+            ("1366x768", (), (1024, 768)),
+            ("1024x768", (), (1024, 768)),
+            ("1280x720", (), (960, 720)),
+            ("1366x768", ("--window", "3200x1600"), (1366, 683)),
+            ("1280x720", ("--window", "3200x1600"), (1280, 640)),
+        ]:
+            width, height = map(int, screen.split("x"))
+
+            def inside(edges):
+                return 0 <= edges[0] and 0 <= edges[1] and edges[2] <= width and edges[3] <= height
+
+            for manager in False, True:
+                with self.subTest(screen=screen, asked=asked, manager=manager):
+                    self.open_screen(screen, manager)
+                    self.start(*asked)
+                    try:
+                        # The window manager answers in its own time.
+                        deadline = time.monotonic() + PATIENCE
+                        while not inside((outline := self.outline())[0]) and time.monotonic() < deadline:
+                            time.sleep(0.05)
+                        (left, top, right, bottom), size = outline
+                        self.assertTrue(inside(outline[0]), outline)
+                        if not manager:
+                            self.assertEqual(size, alone)
+                            continue
+                        # As large as fits, in the shape asked for.
+                        self.assertLessEqual(min(width - (right - left), height - (bottom - top)), 1, outline)
+                        self.assertAlmostEqual(size[0] / size[1], alone[0] / alone[1], delta=0.005)
+                    finally:
+                        self.game.terminate()
+                        self.game.wait(PATIENCE)
+
     def test_minimising_is_the_background_and_signals_go_there_first(self):
         for number in signal.SIGINT, signal.SIGTERM, signal.SIGHUP:
             self.start("--window", "640x480")
@@ -408,6 +567,24 @@ class Window(WindowTest):
         said = self.game.stderr.read()
         self.assertNotIn("X Error", said)
         self.assertIn("connection to the display broke", said.splitlines()[-1])
+
+    def test_a_display_lost_while_the_window_is_made_is_said_in_one_line(self):
+        display = DroppingDisplay
+        for moment, manager, steps in [
+            ("asking the display what it has", False, [(display.INTERN_ATOM, 20)]),
+            ("making the window", False, [(display.CREATE_WINDOW, 2)]),
+            ("showing it", False, [(display.MAP_WINDOW, 1)]),
+            ("asking for its frame", True, [(display.MAP_WINDOW, 1), (display.INTERN_ATOM, 1)]),
+            ("hearing where the frame put it", True, [(display.MAP_WINDOW, 1), (display.TRANSLATE_COORDINATES, 1)]),
+        ]:
+            with self.subTest(moment):
+                self.open_screen(manager=manager)
+                self.env["DISPLAY"] = display(self, self.env["DISPLAY"], steps).name
+                result = self.run_sample()
+                said = result.stderr.splitlines()
+                self.assertEqual(result.returncode, 1, said[-3:])
+                self.assertFalse([line for line in said if re.match("XIO:|X Error|X connection|Xlib:", line)], said)
+                self.assertIn("the connection to the display broke", said[-1])
 
     def test_without_a_working_opengl_driver_it_says_so(self):
         self.env["LIBGL_DRIVERS_PATH"] = str(self.folder / "no drivers")

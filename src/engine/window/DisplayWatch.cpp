@@ -6,6 +6,8 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 
 namespace simmer {
 namespace {
@@ -47,6 +49,16 @@ void noteLostConnection(Display* /*display*/, void* /*unused*/)
     lost = true;
 }
 
+/// The usual handler prints several lines of its own; the game says it in one. Xlib ends the process after this unless
+/// the display is watched.
+int sayLostConnection(Display* /*display*/)
+{
+    if (!watched)
+        std::fprintf(stderr, "%s: the connection to the display broke while the window was being made\n",
+                     program_invocation_short_name);
+    return 0;
+}
+
 struct Refusal {
     Display* display = nullptr;
     unsigned char code = 0;
@@ -56,17 +68,22 @@ Refusal firstRefusal;
 
 } // namespace
 
+void startDisplayWatch()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    XSetIOErrorHandler(sayLostConnection);
+    usualErrorHandler = XSetErrorHandler(noteErrorOfLostDisplay);
+#endif
+}
+
 void watchDisplay([[maybe_unused]] SDL_Window* window)
 {
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* display = x11Display(window);
     if (!display)
         return;
-    // The usual handler prints several lines of its own; the game says it in one.
     watched = display;
-    XSetIOErrorHandler([](Display*) { return 0; });
     XSetIOErrorExitHandler(display, noteLostConnection, nullptr);
-    usualErrorHandler = XSetErrorHandler(noteErrorOfLostDisplay);
 #endif
 }
 

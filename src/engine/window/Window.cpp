@@ -4,6 +4,7 @@
 #include "engine/Stage.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/DisplayWatch.h"
+#include "engine/window/WindowFrame.h"
 #include "engine/window/WindowInput.h"
 
 #include <SDL.h>
@@ -30,6 +31,9 @@ constexpr int kHighestFrameRate = 60;
 constexpr float kLongestStep = 0.25f;
 /// A signal does not always wake a thread that waits for window events.
 constexpr int kSignalCheckMilliseconds = 250;
+/// The window manager frames a new window at once; one that is busy does not hold up the start for long.
+constexpr auto kLongestFrameWait = std::chrono::seconds(1);
+constexpr auto kFrameCheckPeriod = std::chrono::milliseconds(10);
 
 std::atomic<bool> signalled = false;
 
@@ -52,32 +56,87 @@ bool startVideo()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    startDisplayWatch();
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-/// A window larger than the part of the screen that the desktop leaves free shrinks to fit, keeping its shape as far
-/// as the smallest window allows.
-Size withinScreen(Size wanted)
+/// The part of the screen that the desktop leaves free; empty where it does not say.
+SDL_Rect usableArea()
 {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
-        return wanted;
-    const float fit =
-        std::min({1.0f, static_cast<float>(usable.w) / wanted.width, static_cast<float>(usable.h) / wanted.height});
+        return {};
+    return usable;
+}
+
+/// A window larger than `room` shrinks to fit, keeping its shape as far as the smallest window allows.
+Size shrunkToFit(Size wanted, Size room)
+{
+    const float fit = std::min({1.0f, room.width / wanted.width, room.height / wanted.height});
     return {std::max(std::floor(wanted.width * fit), static_cast<float>(Window::kSmallestWidth)),
             std::max(std::floor(wanted.height * fit), static_cast<float>(Window::kSmallestHeight))};
 }
 
-Size startSize(const WindowOptions& options)
+Size screenSize()
 {
     SDL_Rect bounds{};
     SDL_GetDisplayBounds(0, &bounds);
-    const Size screen{static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
-    if (options.fullscreen && bounds.w > 0)
-        return screen;
+    return {static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
+}
+
+Size wantedSize(const WindowOptions& options)
+{
+    const Size screen = screenSize();
     // Some desktops count a dense screen in pixels; the usual size would be tiny there.
     const bool isDense = screen.width > 2 * kUsualSize.width && screen.height > 2 * kUsualSize.height;
-    return withinScreen(options.size.value_or(isDense ? kUsualSize * 2 : kUsualSize));
+    return options.size.value_or(isDense ? kUsualSize * 2 : kUsualSize);
+}
+
+/// The frame is not known before the window is shown.
+Size startSize(const WindowOptions& options)
+{
+    if (const Size screen = screenSize(); options.fullscreen && screen.width > 0)
+        return screen;
+    const Size wanted = wantedSize(options);
+    const SDL_Rect usable = usableArea();
+    if (usable.w == 0)
+        return wanted;
+    return shrunkToFit(wanted, {static_cast<float>(usable.w), static_cast<float>(usable.h)});
+}
+
+/// A window whose frame reaches off the free part of the screen moves in, and shrinks first where it is too large for
+/// it, keeping the shape that was wanted. Returns its size.
+Size fitWithFrame(SDL_Window* window, Size wanted, Size size)
+{
+    for (const auto giveUp = Clock::now() + kLongestFrameWait; isFrameComing(window) && Clock::now() < giveUp;) {
+        std::this_thread::sleep_for(kFrameCheckPeriod);
+        SDL_PumpEvents();
+    }
+    // The frame and where the window manager put the window reach SDL as events.
+    SDL_PumpEvents();
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    const SDL_Rect usable = usableArea();
+    if (usable.w == 0 || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        return size;
+    SDL_Rect framed{};
+    SDL_GetWindowPosition(window, &framed.x, &framed.y);
+    SDL_GetWindowSize(window, &framed.w, &framed.h);
+    framed = {framed.x - left, framed.y - top, framed.w + left + right, framed.h + top + bottom};
+    SDL_Rect overlap{};
+    if (SDL_IntersectRect(&framed, &usable, &overlap) && SDL_RectEquals(&overlap, &framed))
+        return size;
+
+    const Size room{static_cast<float>(usable.w - left - right), static_cast<float>(usable.h - top - bottom)};
+    if (framed.w > usable.w || framed.h > usable.h) {
+        size = shrunkToFit(wanted, room);
+        SDL_SetWindowSize(window, static_cast<int>(size.width), static_cast<int>(size.height));
+    }
+    SDL_SetWindowPosition(window, usable.x + left + static_cast<int>(room.width - size.width) / 2,
+                          usable.y + top + static_cast<int>(room.height - size.height) / 2);
+    return size;
 }
 
 /// Holds the frames to the stage's rate, also on a faster screen.
@@ -129,7 +188,7 @@ bool Window::create(const WindowOptions& options)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 
-    const Size size = startSize(options);
+    Size size = startSize(options);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Where the display has no working OpenGL driver, it refuses the drawing context, and the refusal would end the
@@ -149,9 +208,13 @@ bool Window::create(const WindowOptions& options)
     }
     if (!context_)
         return false;
-    watchDisplay(window_);
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
+    if (!options.fullscreen)
+        size = fitWithFrame(window_, wantedSize(options), size);
+    // A library that goes on past a broken connection may spoil memory; until the window is whole, Xlib ends the
+    // process there instead, and there is nothing to save yet.
+    watchDisplay(window_);
     input_ = std::make_unique<WindowInput>();
 
     Stage::get().setPixelSize(pixelSize());

@@ -1,0 +1,77 @@
+#include "engine/window/WindowFrame.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+namespace simmer {
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+/// Enough for the list of all that any window manager supports.
+constexpr long kLongestAtomList = 1024;
+/// Left, right, top and bottom.
+constexpr long kFrameSides = 4;
+
+struct FreeX {
+    void operator()(unsigned char* items) const { XFree(items); }
+};
+
+struct Property {
+    std::unique_ptr<unsigned char, FreeX> items;
+    unsigned long count = 0;
+};
+
+/// Empty where `name` is not set on `window` as `type`.
+Property property(Display* display, ::Window window, Atom name, Atom type, long length)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long remaining = 0;
+    unsigned char* items = nullptr;
+    Property read;
+    const bool isRead = XGetWindowProperty(display, window, name, 0, length, False, type, &actualType, &format,
+                                           &read.count, &remaining, &items) == Success;
+    read.items.reset(items);
+    if (!isRead || actualType != type)
+        return {};
+    return read;
+}
+
+bool tellsFrames(Display* display)
+{
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    const Atom frameExtents = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
+    if (supported == None || frameExtents == None)
+        return false;
+    const Property list = property(display, DefaultRootWindow(display), supported, XA_ATOM, kLongestAtomList);
+    if (!list.items)
+        return false;
+    const std::span atoms(reinterpret_cast<const Atom*>(list.items.get()), list.count);
+    return std::ranges::find(atoms, frameExtents) != atoms.end();
+}
+#endif
+
+} // namespace
+
+bool isFrameComing([[maybe_unused]] SDL_Window* window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    Display* display = info.info.x11.display;
+    return tellsFrames(display) &&
+           !property(display, info.info.x11.window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL,
+                     kFrameSides)
+                .items;
+#else
+    return false;
+#endif
+}
+
+} // namespace simmer
