@@ -22,7 +22,8 @@ std::optional<ServerMessage> load();
 /// that restaurant, so it never takes the place of another file.
 void setAside(const PlayerRecordHeader& header);
 /// Before the restaurant is given up: copies the file, and the `settings` whose session reaches that restaurant, beside
-/// them under the name that setAside() gives it. Nothing when there is no readable profile.
+/// them under the name that setAside() gives it. Without a readable profile the settings alone are kept, as
+/// `session-<session id>`.
 void keepWithSettings(const std::filesystem::path& settings);
 
 Bytes encode(PlayerMessage player);

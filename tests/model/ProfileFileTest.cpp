@@ -169,6 +169,29 @@ TEST_F(ProfileFile, WhatIsKeptBesideNeverTakesThePlaceOfAnotherFile)
     EXPECT_FALSE(fileExists(profileFile::path()));
 }
 
+TEST_F(ProfileFile, WithoutAProfileTheSettingsAreKeptUnderTheirSession)
+{
+    const std::filesystem::path settings = folder / "settings.json";
+    const auto kept = [&](const std::string& name) { return readFile(folder / name); };
+    const auto bytesOf = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+    const Bytes first = bytesOf(R"({"SessionID": 12})"), second = bytesOf(R"({"SessionID": 12, "Name": "Other"})");
+    ASSERT_TRUE(writeFileSafely(settings, first));
+    profileFile::keepWithSettings(settings);
+    profileFile::keepWithSettings(settings);
+    EXPECT_EQ(kept("settings.json.session-12"), first);
+    EXPECT_FALSE(kept("settings.json.session-12-2")) << "the same bytes twice are one copy";
+
+    // A damaged profile is no restaurant to keep, and stays where it is.
+    const Bytes damaged = bytesOf("DAT but nothing after it");
+    ASSERT_TRUE(writeFileSafely(profileFile::path(), damaged));
+    ASSERT_TRUE(writeFileSafely(settings, second));
+    profileFile::keepWithSettings(settings);
+    EXPECT_EQ(kept("settings.json.session-12"), first);
+    EXPECT_EQ(kept("settings.json.session-12-2"), second);
+    EXPECT_EQ(readFile(profileFile::path()), damaged);
+    EXPECT_FALSE(fileExists(profileFile::path() += ".session-12"));
+}
+
 TEST_F(ProfileFile, DamagedFileGivesNothing)
 {
     const Bytes file = profileFile::encode({emptyRecord()});
