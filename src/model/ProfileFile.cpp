@@ -1,8 +1,8 @@
 #include "model/ProfileFile.h"
 
-#include "base/Lifetime.h"
 #include "base/Log.h"
 #include "engine/Assets.h"
+#include "engine/Events.h"
 #include "engine/Settings.h"
 #include "platform/SettingsKeys.h"
 #include "protocol/wire/Cipher.h"
@@ -21,11 +21,7 @@ constexpr std::string_view kTag = "DAT";
 constexpr std::string_view kEnvelopeTag = "API";
 /// Of one restaurant at one time.
 constexpr int kMostCopies = 1000;
-
-std::function<void()>& savedListener()
-{
-    return immortal<std::function<void()>>();
-}
+constexpr std::string_view kSavedEvent = "PROFILE_SAVED";
 
 std::optional<PlayerRecordHeader> headerIn(ByteView file)
 {
@@ -88,14 +84,14 @@ bool save(PlayerMessage player)
         printLine("Unable to write user profile to '{}'", path().string());
     else if (result != WriteResult::Done)
         printLine("Unable to read user profile from '{}.tmp'", path().string());
-    if (result == WriteResult::Done && savedListener())
-        savedListener()();
+    if (result == WriteResult::Done)
+        events::dispatch(kSavedEvent);
     return result == WriteResult::Done;
 }
 
-void onSaved(std::function<void()> listener)
+events::Subscription onSaved(std::function<void()> listener)
 {
-    savedListener() = std::move(listener);
+    return events::listen(kSavedEvent, [listener = std::move(listener)](Counted*) { listener(); });
 }
 
 std::optional<ServerMessage> load()

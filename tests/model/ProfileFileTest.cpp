@@ -125,6 +125,24 @@ TEST_F(ProfileFile, OldProfileStillLoadsWhicheverStepOfASaveFails)
     EXPECT_EQ(savedCoins(), 5u);
 }
 
+TEST_F(ProfileFile, EveryListenerHearsOfEachStoredSaveWhileItsSubscriptionIsHeld)
+{
+    int first = 0, second = 0;
+    auto firstSubscription = profileFile::onSaved([&] { ++first; });
+    {
+        const auto secondSubscription = profileFile::onSaved([&] { ++second; });
+        ASSERT_TRUE(player.save());
+        fault = Fault::Rename;
+        EXPECT_FALSE(player.save());
+        fault = Fault::None;
+    }
+    ASSERT_TRUE(player.save());
+    firstSubscription.reset();
+    ASSERT_TRUE(player.save());
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(ProfileFile, WhatIsKeptBesideNeverTakesThePlaceOfAnotherFile)
 {
     const std::filesystem::path settings = folder / "settings.json";
