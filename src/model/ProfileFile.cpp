@@ -1,8 +1,10 @@
 #include "model/ProfileFile.h"
 
-#include "base/Lifetime.h"
 #include "base/Log.h"
 #include "engine/Assets.h"
+#include "engine/Events.h"
+#include "engine/Settings.h"
+#include "platform/SettingsKeys.h"
 #include "protocol/wire/Cipher.h"
 
 #include <algorithm>
@@ -19,11 +21,7 @@ constexpr std::string_view kTag = "DAT";
 constexpr std::string_view kEnvelopeTag = "API";
 /// Of one restaurant at one time.
 constexpr int kMostCopies = 1000;
-
-std::function<void()>& savedListener()
-{
-    return immortal<std::function<void()>>();
-}
+constexpr std::string_view kSavedEvent = "PROFILE_SAVED";
 
 std::optional<PlayerRecordHeader> headerIn(ByteView file)
 {
@@ -50,12 +48,16 @@ bool canHold(const fs::path& place, ByteView bytes)
     return held && std::ranges::equal(*held, bytes);
 }
 
-/// `<player id>-<last update>`, with a number after it once that is taken, so that what is kept together shares one
-/// name and nothing kept earlier is replaced. Nothing when the folder cannot be looked into.
-std::optional<std::string> freeSuffix(const PlayerRecordHeader& header,
-                                      std::span<const std::pair<fs::path, Bytes>> files)
+/// What is kept of a restaurant is named after it.
+std::string nameFor(const PlayerRecordHeader& header)
 {
-    const std::string first = fmt::format("{}-{}", header.playerID, header.lastUpdate);
+    return fmt::format("{}-{}", header.playerID, header.lastUpdate);
+}
+
+/// `first`, with a number after it once that is taken, so that what is kept together shares one name and nothing kept
+/// earlier is replaced. Nothing when the folder cannot be looked into.
+std::optional<std::string> freeSuffix(const std::string& first, std::span<const std::pair<fs::path, Bytes>> files)
+{
     for (int number = 1; number <= kMostCopies; ++number) {
         std::string suffix = number == 1 ? first : fmt::format("{}-{}", first, number);
         if (std::ranges::all_of(files,
@@ -82,14 +84,14 @@ bool save(PlayerMessage player)
         printLine("Unable to write user profile to '{}'", path().string());
     else if (result != WriteResult::Done)
         printLine("Unable to read user profile from '{}.tmp'", path().string());
-    if (result == WriteResult::Done && savedListener())
-        savedListener()();
+    if (result == WriteResult::Done)
+        events::dispatch(kSavedEvent);
     return result == WriteResult::Done;
 }
 
-void onSaved(std::function<void()> listener)
+events::Subscription onSaved(std::function<void()> listener)
 {
-    savedListener() = std::move(listener);
+    return events::listen(kSavedEvent, [listener = std::move(listener)](Counted*) { listener(); });
 }
 
 std::optional<ServerMessage> load()
@@ -104,7 +106,7 @@ void setAside(const PlayerRecordHeader& header)
     if (!file)
         return;
     const std::pair<fs::path, Bytes> profile[] = {{path(), std::move(*file)}};
-    const auto suffix = freeSuffix(header, profile);
+    const auto suffix = freeSuffix(nameFor(header), profile);
     const fs::path name = suffix ? beside(path(), *suffix) : fs::path();
     if (suffix && renameFile(path(), name))
         logLine("The profile of player {} is kept as {}", header.playerID, name.string());
@@ -116,18 +118,21 @@ void keepWithSettings(const fs::path& settings)
 {
     auto profile = readFile(path());
     const auto header = profile ? headerIn(*profile) : std::nullopt;
-    if (!header)
-        return;
     std::vector<std::pair<fs::path, Bytes>> kept;
-    kept.emplace_back(path(), std::move(*profile));
+    if (header)
+        kept.emplace_back(path(), std::move(*profile));
     if (auto bytes = readFile(settings))
         kept.emplace_back(settings, std::move(*bytes));
-    const auto suffix = freeSuffix(*header, kept);
+    if (kept.empty())
+        return;
+    // Without a profile the session alone still reaches the restaurant on its server.
+    const auto session = static_cast<std::uint32_t>(Settings::peek(settings).getInt(settingsKey::kSessionID));
+    const auto suffix = freeSuffix(header ? nameFor(*header) : fmt::format("session-{}", session), kept);
     // A copy that cannot be made is no reason to keep the player from the new restaurant.
     for (const auto& [file, bytes] : kept) {
         const fs::path copy = suffix ? beside(file, *suffix) : fs::path();
         if (suffix && writeFileSafely(copy, bytes))
-            logLine("The restaurant of player {} is kept in {}", header->playerID, copy.string());
+            logLine("The restaurant given up is kept in {}", copy.string());
         else
             logLine("Cannot keep a copy of {}", file.string());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Events.h"
 #include "protocol/messages/PlayerMessages.h"
 
 #include <filesystem>
@@ -13,8 +14,8 @@ std::filesystem::path path();
 
 /// On any failure, which is printed, the old file stays as it was.
 bool save(PlayerMessage player);
-/// Told after each save that reached the disk; an empty function stops it.
-void onSaved(std::function<void()> listener);
+/// Told after each save that reached the disk, for as long as the subscription is held.
+[[nodiscard]] events::Subscription onSaved(std::function<void()> listener);
 /// Nothing when the file is missing or damaged. What this game writes comes back as a ConsolidatedPlayerData.
 std::optional<ServerMessage> load();
 
@@ -22,7 +23,8 @@ std::optional<ServerMessage> load();
 /// that restaurant, so it never takes the place of another file.
 void setAside(const PlayerRecordHeader& header);
 /// Before the restaurant is given up: copies the file, and the `settings` whose session reaches that restaurant, beside
-/// them under the name that setAside() gives it. Nothing when there is no readable profile.
+/// them under the name that setAside() gives it. Without a readable profile the settings alone are kept, as
+/// `session-<session id>`.
 void keepWithSettings(const std::filesystem::path& settings);
 
 Bytes encode(PlayerMessage player);

@@ -299,27 +299,40 @@ TEST_F(Launch, TheLocalCopyWinsUnlessItIsOlderOrSomeoneElses)
     const Bytes profile = readFile(dataFolder / "files/Player.dat").value();
     const PlayerRecordHeader local = headerIn(profile);
 
+    // As a profile was before its first chef id.
+    const auto saved = profileFile::decode(profile);
+    const Bytes chefless =
+        profileFile::encode(withHeader(*messageAs<ConsolidatedPlayerData>(saved)->find<PlayerMessage>(),
+                                       [](PlayerRecordHeader& header) { header.chefID.clear(); }));
+
     // The server would not give another player's.
     answerWith<GetTipsMessage>(TipsMessage{});
     const std::string otherChef = "a chef id of another length";
     const struct {
         const char* name;
+        bool hasChefID;
         std::uint32_t playerID, lastUpdate;
         std::string chefID;
         bool hasProfile;
         std::uint32_t coins;
         bool isSetAside;
     } cases[] = {
-        {"the server's is older", local.playerID, local.lastUpdate - 1, otherChef, true, 4321, false},
-        {"both are as old", local.playerID, local.lastUpdate, otherChef, true, 4321, false},
-        {"the server's is newer", local.playerID, local.lastUpdate + 1, local.chefID, true, 55, false},
-        {"another player", local.playerID + 1, 0, otherChef, true, 55, true},
-        {"the same id on another server", local.playerID, local.lastUpdate + 1, otherChef, true, 55, true},
-        {"a damaged profile", local.playerID, 0, otherChef, false, 55, false},
+        {"the server's is older", true, local.playerID, local.lastUpdate - 1, local.chefID, true, 4321, false},
+        {"the server's is older, no chef id yet", false, local.playerID, local.lastUpdate - 1, otherChef, true, 4321,
+         false},
+        {"both are as old", true, local.playerID, local.lastUpdate, local.chefID, true, 4321, false},
+        {"both are as old, no chef id yet", false, local.playerID, local.lastUpdate, otherChef, true, 4321, false},
+        {"the server's is newer", true, local.playerID, local.lastUpdate + 1, local.chefID, true, 55, false},
+        {"another player", true, local.playerID + 1, 0, otherChef, true, 55, true},
+        {"the same id on a fresh server", true, local.playerID, 0, otherChef, true, 55, true},
+        {"the same id on another server, as old", true, local.playerID, local.lastUpdate, otherChef, true, 55, true},
+        {"the same id on another server, newer", true, local.playerID, local.lastUpdate + 1, otherChef, true, 55, true},
+        {"a damaged profile", true, local.playerID, 0, otherChef, false, 55, false},
     };
     const auto aside = dataFolder / fmt::format("files/Player.dat.{}-{}", local.playerID, local.lastUpdate);
     for (const auto& row : cases) {
-        overwrite("files/Player.dat", ByteView(profile).first(profile.size() - (row.hasProfile ? 0 : 1)));
+        const Bytes& mine = row.hasChefID ? profile : chefless;
+        overwrite("files/Player.dat", ByteView(mine).first(mine.size() - (row.hasProfile ? 0 : 1)));
         removeFile(aside);
         changeReply<ConsolidatedPlayerData>([&](ConsolidatedPlayerData& bundle) {
             bundle.messages[0] = withHeader(*bundle.find<PlayerMessage>(), [&](PlayerRecordHeader& header) {
@@ -336,37 +349,38 @@ TEST_F(Launch, TheLocalCopyWinsUnlessItIsOlderOrSomeoneElses)
             EXPECT_THAT(player().getObjects(), SizeIs(9));
         })) << row.name;
         // A profile that gave way to another restaurant's is kept.
-        EXPECT_EQ(readFile(aside), row.isSetAside ? std::optional(profile) : std::nullopt) << row.name;
+        EXPECT_EQ(readFile(aside), row.isSetAside ? std::optional(mine) : std::nullopt) << row.name;
     }
 }
 
 TEST_F(Launch, ARestaurantGivenUpOnAnotherServerIsKeptWithItsSession)
 {
-    constexpr std::uint32_t kDay = 86400;
+    constexpr std::uint32_t kOldCoins = 4321;
     const TempFolder towns;
     const ServerProcess first(towns / "first.db", "127.0.0.1:0"), fresh(towns / "fresh.db", "127.0.0.1:0");
     const auto urlOf = [](const ServerProcess& town) { return fmt::format("http://127.0.0.1:{}/api.php", town.port); };
     skipIntroduction();
     setup.game.serverUrl = urlOf(first);
-    ASSERT_TRUE(earlierRun("until GameScene"));
-    // Last played the day before, so that the new town's restaurant is the newer one.
+    ASSERT_TRUE(earlierRun([&] {
+        ASSERT_TRUE(play("until GameScene"));
+        player().setCoins(kOldCoins);
+    }));
     const auto files = dataFolder / "files";
-    const auto saved = profileFile::decode(readFile(files / "Player.dat").value());
-    const Bytes profile =
-        profileFile::encode(withHeader(*messageAs<ConsolidatedPlayerData>(saved)->find<PlayerMessage>(),
-                                       [&](PlayerRecordHeader& header) { header.lastUpdate -= kDay; }));
-    overwrite("files/Player.dat", profile);
+    const Bytes profile = readFile(files / "Player.dat").value();
     const PlayerRecordHeader old = headerIn(profile);
     const int session = Settings::peek(files / "settings.json").getInt(settingsKey::kSessionID);
+    const std::string suffix = fmt::format(".{}-{}", old.playerID, old.lastUpdate);
 
     // A town that has just begun gives its first player the same id.
     setup.game.serverUrl = urlOf(fresh);
     ASSERT_TRUE(earlierRun([&] {
-        ASSERT_TRUE(play("until \"wasn't found\"\n tap OkayButton\n until GameScene"));
+        ASSERT_TRUE(play("until \"wasn't found\"\n tap OkayButton"));
+        // Without the copy made at Okay, the loading road must still keep the profile that the new one replaces.
+        ASSERT_TRUE(removeFile(files / ("Player.dat" + suffix)));
+        ASSERT_TRUE(play("until GameScene\n expect coins 1000"));
         EXPECT_EQ(player().getID(), old.playerID);
         EXPECT_NE(player().getChefID(), old.chefID);
     }));
-    const std::string suffix = fmt::format(".{}-{}", old.playerID, old.lastUpdate);
     EXPECT_EQ(readFile(files / ("Player.dat" + suffix)), profile);
     EXPECT_EQ(Settings::peek(files / ("settings.json" + suffix)).getInt(settingsKey::kSessionID), session);
 
@@ -377,6 +391,7 @@ TEST_F(Launch, ARestaurantGivenUpOnAnotherServerIsKeptWithItsSession)
     EXPECT_TRUE(earlierRun([&] {
         ASSERT_TRUE(play("until GameScene"));
         EXPECT_EQ(player().getChefID(), old.chefID);
+        EXPECT_EQ(player().getCoins(), kOldCoins);
     }));
 }
 

@@ -125,6 +125,24 @@ TEST_F(ProfileFile, OldProfileStillLoadsWhicheverStepOfASaveFails)
     EXPECT_EQ(savedCoins(), 5u);
 }
 
+TEST_F(ProfileFile, EveryListenerHearsOfEachStoredSaveWhileItsSubscriptionIsHeld)
+{
+    int first = 0, second = 0;
+    auto firstSubscription = profileFile::onSaved([&] { ++first; });
+    {
+        const auto secondSubscription = profileFile::onSaved([&] { ++second; });
+        ASSERT_TRUE(player.save());
+        fault = Fault::Rename;
+        EXPECT_FALSE(player.save());
+        fault = Fault::None;
+    }
+    ASSERT_TRUE(player.save());
+    firstSubscription.reset();
+    ASSERT_TRUE(player.save());
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(ProfileFile, WhatIsKeptBesideNeverTakesThePlaceOfAnotherFile)
 {
     const std::filesystem::path settings = folder / "settings.json";
@@ -167,6 +185,29 @@ TEST_F(ProfileFile, WhatIsKeptBesideNeverTakesThePlaceOfAnotherFile)
     EXPECT_EQ(kept("Player.dat." + name + "-3"), other);
     EXPECT_EQ(kept("settings.json." + name + "-3"), thirdSettings);
     EXPECT_FALSE(fileExists(profileFile::path()));
+}
+
+TEST_F(ProfileFile, WithoutAProfileTheSettingsAreKeptUnderTheirSession)
+{
+    const std::filesystem::path settings = folder / "settings.json";
+    const auto kept = [&](const std::string& name) { return readFile(folder / name); };
+    const auto bytesOf = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+    const Bytes first = bytesOf(R"({"SessionID": 12})"), second = bytesOf(R"({"SessionID": 12, "Name": "Other"})");
+    ASSERT_TRUE(writeFileSafely(settings, first));
+    profileFile::keepWithSettings(settings);
+    profileFile::keepWithSettings(settings);
+    EXPECT_EQ(kept("settings.json.session-12"), first);
+    EXPECT_FALSE(kept("settings.json.session-12-2")) << "the same bytes twice are one copy";
+
+    // A damaged profile is no restaurant to keep, and stays where it is.
+    const Bytes damaged = bytesOf("DAT but nothing after it");
+    ASSERT_TRUE(writeFileSafely(profileFile::path(), damaged));
+    ASSERT_TRUE(writeFileSafely(settings, second));
+    profileFile::keepWithSettings(settings);
+    EXPECT_EQ(kept("settings.json.session-12"), first);
+    EXPECT_EQ(kept("settings.json.session-12-2"), second);
+    EXPECT_EQ(readFile(profileFile::path()), damaged);
+    EXPECT_FALSE(fileExists(profileFile::path() += ".session-12"));
 }
 
 TEST_F(ProfileFile, DamagedFileGivesNothing)

@@ -55,7 +55,10 @@ bool UpdateScene::updatePlayerAdvCallback(const ServerMessage* reply)
     if (localBundle) {
         const PlayerMessage& localPlayer = *leadingPlayer(&*localBundle);
         const PlayerRecordHeader local = playerBundle::headerOf(localPlayer);
-        if (!playerBundle::supersedes(server, local.playerID, local.lastUpdate)) {
+        // A profile with a chef id of its own is another restaurant than the server's, however old either is: a fresh
+        // server stamps no time on its first players, and gives them the same ids as every other one.
+        const bool isOtherChefs = !local.chefID.empty() && local.chefID != server.chefID;
+        if (!isOtherChefs && !playerBundle::supersedes(server, local.playerID, local.lastUpdate)) {
             localBundle->messages.front() = withChefID(localPlayer, server.chefID);
             bundle = &*localBundle;
         } else if (local.playerID != server.playerID || local.chefID != server.chefID) {

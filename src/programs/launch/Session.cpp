@@ -23,10 +23,7 @@ std::unique_ptr<Application> makeGameApplication()
 
 Session::Session() = default;
 
-Session::~Session()
-{
-    profileFile::onSaved({});
-}
+Session::~Session() = default;
 
 std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& error, const HostAdjustment& adjust)
 {
@@ -82,7 +79,7 @@ std::unique_ptr<Session> Session::open(const GameOptions& options, std::string& 
 bool Session::launch(const ApplicationFactory& makeApplication)
 {
     // Marked once a restaurant of this server is stored, so that a start that reached none leaves the folder free.
-    profileFile::onSaved([this] {
+    profileSaved_ = profileFile::onSaved([this] {
         if (isFolderMarked_)
             return;
         isFolderMarked_ = folder_->markServer(folderServer_);

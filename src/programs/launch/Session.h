@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Events.h"
 #include "engine/Lifecycle.h"
 #include "host/desktop/DesktopOptions.h"
 #include "programs/launch/DataFolder.h"
@@ -46,6 +47,8 @@ private:
     std::unique_ptr<server::GameServer> server_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<Lifecycle> lifecycle_;
+    /// Last, so that it ends before anything that it uses.
+    events::Subscription profileSaved_;
 };
 
 } // namespace simmer
