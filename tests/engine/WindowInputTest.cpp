@@ -50,15 +50,31 @@ TEST_F(WindowInputTest, AClickLandsOnTheSameSpotAtEveryScale)
 
 TEST_F(WindowInputTest, TheWheelTurnsOnlyOverThePicture)
 {
-    // Bars of 200 pixels stand at either side.
-    const Size window{1424, 768};
-    const auto turn = [&](int x, int y) {
-        input.handle({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1, .mouseX = x, .mouseY = y}}, window, window);
-        return !std::exchange(heard, {}).empty();
+    const struct {
+        Size window;
+        float density;
+        int x, y;
+        bool isOverPicture;
+    } cases[] = {
+        // Bars of 320 points at either side.
+        {{1280, 320}, 1, 640, 160, true},
+        {{1280, 320}, 1, 100, 160, false},
+        {{1280, 320}, 2, 1200, 300, false},
+        // Bars of 100 points above and below.
+        {{512, 584}, 2, 128, 184, true},
+        {{512, 584}, 2, 128, 50, false},
+        {{512, 584}, 1, 300, 540, false},
     };
-    EXPECT_TRUE(turn(456, 168));
-    EXPECT_FALSE(turn(100, 168));
-    EXPECT_FALSE(turn(1324, 600));
+    Stage& stage = Stage::get();
+    for (const auto& [window, density, x, y, isOverPicture] : cases) {
+        stage.setPixelSize(window * density);
+        stage.setDesignWidth(1024, {1024.0f / 768, 2});
+        input.handle({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1, .mouseX = x, .mouseY = y}}, window,
+                     window * density);
+        EXPECT_EQ(!std::exchange(heard, {}).empty(), isOverPicture) << window.width << " " << x << " " << y;
+    }
+    stage.setPixelSize({1024, 768});
+    stage.setDesignWidth(1024);
 }
 
 TEST_F(WindowInputTest, AWindowOutsideTheLaidOutShapesShowsTheNearestWithBars)
