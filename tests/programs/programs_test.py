@@ -670,6 +670,25 @@ class Game(WindowTest):
                 # Files are stamped by a coarse clock.
                 self.assertGreaterEqual(profile.stat().st_mtime, lost - 0.02)
 
+    def test_a_window_that_the_window_manager_sizes_at_once_keeps_the_screen_density(self):
+        # A window manager may maximise a new window before the game has drawn in it; the pixels are still screen pixels.
+        (self.folder / "openbox").mkdir()
+        (self.folder / "openbox" / "rc.xml").write_text(
+            '<openbox_config xmlns="http://openbox.org/3.4/rc"><applications>'
+            '<application class="*"><maximized>yes</maximized></application></applications></openbox_config>')
+        self.open_screen("1366x768", manager=True)
+        game = self.spawn([self.program, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        patience = threading.Timer(PATIENCE, game.kill)
+        patience.start()
+        self.addCleanup(patience.cancel)
+        said = next((line for line in game.stderr if "Screen DPI:" in line), "")
+        self.window = self.xdotool("search --sync --onlyvisible --name ^SimmerStreet$").split()[0]
+        shell = self.xdotool(f"getwindowgeometry --shell {self.window}")
+        self.assertEqual(dict(line.split("=") for line in shell.split())["WIDTH"], "1366")
+        self.assertTrue(said.rstrip().endswith("Screen DPI: 96"), said)
+        game.terminate()
+        game.communicate(timeout=PATIENCE)
+
     def test_without_its_own_package_it_says_so(self):
         shutil.rmtree(self.installed / "share")
         result = subprocess.run([self.program], env=self.env, text=True, capture_output=True, timeout=PATIENCE)
