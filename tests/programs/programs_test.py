@@ -584,7 +584,10 @@ class Window(WindowTest):
                 said = result.stderr.splitlines()
                 self.assertEqual(result.returncode, 1, said[-3:])
                 self.assertFalse([line for line in said if re.match("XIO:|X Error|X connection|Xlib:", line)], said)
-                self.assertIn("the connection to the display broke", said[-1])
+                self.assertTrue(said, "nothing was said")
+                self.assertTrue(said[-1].endswith(": the connection to the display broke while the window was being made"),
+                                said)
+                self.assertEqual(sum("connection to the display" in line for line in said), 1, said)
 
     def test_without_a_working_opengl_driver_it_says_so(self):
         self.env["LIBGL_DRIVERS_PATH"] = str(self.folder / "no drivers")
