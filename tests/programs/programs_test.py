@@ -584,7 +584,10 @@ class Window(WindowTest):
                 said = result.stderr.splitlines()
                 self.assertEqual(result.returncode, 1, said[-3:])
                 self.assertFalse([line for line in said if re.match("XIO:|X Error|X connection|Xlib:", line)], said)
-                self.assertIn("the connection to the display broke", said[-1])
+                self.assertTrue(said, "nothing was said")
+                self.assertTrue(said[-1].endswith(": the connection to the display broke while the window was being made"),
+                                said)
+                self.assertEqual(sum("connection to the display" in line for line in said), 1, said)
 
     def test_without_a_working_opengl_driver_it_says_so(self):
         self.env["LIBGL_DRIVERS_PATH"] = str(self.folder / "no drivers")
@@ -669,6 +672,25 @@ class Game(WindowTest):
                 self.assertFalse([line for line in said if "X Error" in line])
                 # Files are stamped by a coarse clock.
                 self.assertGreaterEqual(profile.stat().st_mtime, lost - 0.02)
+
+    def test_a_window_that_the_window_manager_sizes_at_once_keeps_the_screen_density(self):
+        # A window manager may maximise a new window before the game has drawn in it; the pixels are still screen pixels.
+        (self.folder / "openbox").mkdir()
+        (self.folder / "openbox" / "rc.xml").write_text(
+            '<openbox_config xmlns="http://openbox.org/3.4/rc"><applications>'
+            '<application class="*"><maximized>yes</maximized></application></applications></openbox_config>')
+        self.open_screen("1366x768", manager=True)
+        game = self.spawn([self.program, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        patience = threading.Timer(PATIENCE, game.kill)
+        patience.start()
+        self.addCleanup(patience.cancel)
+        said = next((line for line in game.stderr if "Screen DPI:" in line), "")
+        self.window = self.xdotool("search --sync --onlyvisible --name ^SimmerStreet$").split()[0]
+        shell = self.xdotool(f"getwindowgeometry --shell {self.window}")
+        self.assertEqual(dict(line.split("=") for line in shell.split())["WIDTH"], "1366")
+        self.assertTrue(said.rstrip().endswith("Screen DPI: 96"), said)
+        game.terminate()
+        game.communicate(timeout=PATIENCE)
 
     def test_without_its_own_package_it_says_so(self):
         shutil.rmtree(self.installed / "share")

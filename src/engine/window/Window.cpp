@@ -105,8 +105,8 @@ Size startSize(const WindowOptions& options)
 }
 
 /// A window whose frame reaches off the free part of the screen moves in, and shrinks first where it is too large for
-/// it, keeping the shape that was wanted. Returns its size.
-Size fitWithFrame(SDL_Window* window, Size wanted, Size size)
+/// it, keeping the shape that was wanted.
+void fitWithFrame(SDL_Window* window, Size wanted)
 {
     for (const auto giveUp = Clock::now() + kLongestFrameWait; isFrameComing(window) && Clock::now() < giveUp;) {
         std::this_thread::sleep_for(kFrameCheckPeriod);
@@ -120,14 +120,15 @@ Size fitWithFrame(SDL_Window* window, Size wanted, Size size)
     int right = 0;
     const SDL_Rect usable = usableArea();
     if (usable.w == 0 || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
-        return size;
+        return;
     SDL_Rect framed{};
     SDL_GetWindowPosition(window, &framed.x, &framed.y);
     SDL_GetWindowSize(window, &framed.w, &framed.h);
+    Size size{static_cast<float>(framed.w), static_cast<float>(framed.h)};
     framed = {framed.x - left, framed.y - top, framed.w + left + right, framed.h + top + bottom};
     SDL_Rect overlap{};
     if (SDL_IntersectRect(&framed, &usable, &overlap) && SDL_RectEquals(&overlap, &framed))
-        return size;
+        return;
 
     const Size room{static_cast<float>(usable.w - left - right), static_cast<float>(usable.h - top - bottom)};
     if (framed.w > usable.w || framed.h > usable.h) {
@@ -136,7 +137,6 @@ Size fitWithFrame(SDL_Window* window, Size wanted, Size size)
     }
     SDL_SetWindowPosition(window, usable.x + left + static_cast<int>(room.width - size.width) / 2,
                           usable.y + top + static_cast<int>(room.height - size.height) / 2);
-    return size;
 }
 
 /// Holds the frames to the stage's rate, also on a faster screen.
@@ -188,14 +188,14 @@ bool Window::create(const WindowOptions& options)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 
-    Size size = startSize(options);
+    const Size start = startSize(options);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Where the display has no working OpenGL driver, it refuses the drawing context, and the refusal would end the
     // process in several lines of its own.
     const std::string refusal = withDisplayErrorsCaught([&] {
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.width), static_cast<int>(size.height), flags);
+                                   static_cast<int>(start.width), static_cast<int>(start.height), flags);
         context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
         return window_;
     });
@@ -211,7 +211,12 @@ bool Window::create(const WindowOptions& options)
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     if (!options.fullscreen)
-        size = fitWithFrame(window_, wantedSize(options), size);
+        fitWithFrame(window_, wantedSize(options));
+    // The window manager may have sized the window its own way meanwhile, maximised it for one.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
     // A library that goes on past a broken connection may spoil memory; until the window is whole, Xlib ends the
     // process there instead, and there is nothing to save yet.
     watchDisplay(window_);

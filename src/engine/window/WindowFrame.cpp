@@ -1,11 +1,14 @@
 #include "engine/window/WindowFrame.h"
 
+#include "engine/window/DisplayWatch.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace simmer {
 namespace {
@@ -41,8 +44,31 @@ Property property(Display* display, ::Window window, Atom name, Atom type, long 
     return read;
 }
 
-bool tellsFrames(Display* display)
+/// A window manager that has gone leaves its list of what it supports behind; one that is there names a window of its
+/// own on the root, and that window names itself.
+bool isManagerThere(SDL_Window* window, Display* display)
 {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    const Property onRoot = property(display, DefaultRootWindow(display), check, XA_WINDOW, 1);
+    if (!onRoot.items || onRoot.count != 1)
+        return false;
+    const ::Window named = *reinterpret_cast<const ::Window*>(onRoot.items.get());
+    Property onNamed;
+    // The window of a manager that has gone is gone too, and asking it is refused.
+    const std::string refusal = withDisplayErrorsCaught([&] {
+        onNamed = property(display, named, check, XA_WINDOW, 1);
+        return window;
+    });
+    return refusal.empty() && onNamed.items && onNamed.count == 1 &&
+           *reinterpret_cast<const ::Window*>(onNamed.items.get()) == named;
+}
+
+bool tellsFrames(SDL_Window* window, Display* display)
+{
+    if (!isManagerThere(window, display))
+        return false;
     const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
     const Atom frameExtents = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
     if (supported == None || frameExtents == None)
@@ -65,7 +91,7 @@ bool isFrameComing([[maybe_unused]] SDL_Window* window)
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return false;
     Display* display = info.info.x11.display;
-    return tellsFrames(display) &&
+    return tellsFrames(window, display) &&
            !property(display, info.info.x11.window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL,
                      kFrameSides)
                 .items;
