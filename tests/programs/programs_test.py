@@ -511,21 +511,29 @@ class Window(WindowTest):
         return (x - left, y - top, x + width + right, y + height + bottom), (width, height)
 
     def test_a_window_fits_the_screen_with_its_frame(self):
-        # Without a window manager the window alone fits the screen; with one, the window and its frame do.
-        for screen, asked, alone in [
-            ("1366x768", (), (1024, 768)),
-            ("1024x768", (), (1024, 768)),
-            ("1280x720", (), (960, 720)),
-            ("1366x768", ("--window", "3200x1600"), (1366, 683)),
-            ("1280x720", ("--window", "3200x1600"), (1280, 640)),
+        # Without a window manager the window alone fits the screen; with one, the window and its frame fit the part
+        # that the desktop's panels leave free.
+        for screen, asked, alone, panels in [
+            ("1366x768", (), (1024, 768), (0, 0)),
+            ("1024x768", (), (1024, 768), (0, 0)),
+            ("1280x720", (), (960, 720), (0, 0)),
+            ("1366x768", ("--window", "3200x1600"), (1366, 683), (0, 0)),
+            ("1280x720", ("--window", "3200x1600"), (1280, 640), (0, 0)),
+            ("1366x768", (), (1024, 768), (30, 40)),
         ]:
             width, height = map(int, screen.split("x"))
+            above, below = panels
+            (self.folder / "openbox").mkdir(exist_ok=True)
+            (self.folder / "openbox" / "rc.xml").write_text(
+                '<openbox_config xmlns="http://openbox.org/3.4/rc">'
+                f"<margins><top>{above}</top><bottom>{below}</bottom><left>0</left><right>0</right></margins>"
+                "</openbox_config>")
 
             def inside(edges):
-                return 0 <= edges[0] and 0 <= edges[1] and edges[2] <= width and edges[3] <= height
+                return 0 <= edges[0] and above <= edges[1] and edges[2] <= width and edges[3] <= height - below
 
-            for manager in False, True:
-                with self.subTest(screen=screen, asked=asked, manager=manager):
+            for manager in (False, True) if panels == (0, 0) else (True,):
+                with self.subTest(screen=screen, asked=asked, panels=panels, manager=manager):
                     self.open_screen(screen, manager)
                     self.start(*asked)
                     try:
@@ -539,7 +547,8 @@ class Window(WindowTest):
                             self.assertEqual(size, alone)
                             continue
                         # As large as fits, in the shape asked for.
-                        self.assertLessEqual(min(width - (right - left), height - (bottom - top)), 1, outline)
+                        self.assertLessEqual(min(width - (right - left), height - above - below - (bottom - top)), 1,
+                                             outline)
                         self.assertAlmostEqual(size[0] / size[1], alone[0] / alone[1], delta=0.005)
                     finally:
                         self.game.terminate()
