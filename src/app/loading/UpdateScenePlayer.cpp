@@ -55,14 +55,14 @@ bool UpdateScene::updatePlayerAdvCallback(const ServerMessage* reply)
     if (localBundle) {
         const PlayerMessage& localPlayer = *leadingPlayer(&*localBundle);
         const PlayerRecordHeader local = playerBundle::headerOf(localPlayer);
-        // A profile with a chef id of its own is another restaurant than the server's, however old either is: a fresh
-        // server stamps no time on its first players, and gives them the same ids as every other one.
-        const bool isOtherChefs = !local.chefID.empty() && local.chefID != server.chefID;
-        if (!isOtherChefs && !playerBundle::supersedes(server, local.playerID, local.lastUpdate)) {
+        // Every fresh server gives its first players the same ids, and stamps no time on them, but each its own chef
+        // ids: a profile with a chef id of its own that differs is another restaurant, however old either is.
+        const bool isOtherChefs = local.chefID != server.chefID;
+        if ((local.chefID.empty() || !isOtherChefs) &&
+            !playerBundle::supersedes(server, local.playerID, local.lastUpdate)) {
             localBundle->messages.front() = withChefID(localPlayer, server.chefID);
             bundle = &*localBundle;
-        } else if (local.playerID != server.playerID || local.chefID != server.chefID) {
-            // Another restaurant: every fresh server gives the same first player ids, but not the same chef ids.
+        } else if (local.playerID != server.playerID || isOtherChefs) {
             profileFile::setAside(local);
         }
     }
