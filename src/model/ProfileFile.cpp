@@ -114,7 +114,7 @@ void setAside(const PlayerRecordHeader& header)
         logLine("Cannot keep the profile of player {} beside", header.playerID);
 }
 
-void keepWithSettings(const fs::path& settings)
+void setAsideWithSettings(const fs::path& settings)
 {
     auto profile = readFile(path());
     const auto header = profile ? headerIn(*profile) : std::nullopt;
@@ -131,10 +131,13 @@ void keepWithSettings(const fs::path& settings)
     // A copy that cannot be made is no reason to keep the player from the new restaurant.
     for (const auto& [file, bytes] : kept) {
         const fs::path copy = suffix ? beside(file, *suffix) : fs::path();
-        if (suffix && writeFileSafely(copy, bytes))
+        // A fresh server may give the new restaurant the old one's player id and an earlier time, so the old profile
+        // must not be there to win; the settings stay, as the new restaurant's.
+        const bool isKept = suffix && (file == path() ? renameFile(file, copy) : writeFileSafely(copy, bytes));
+        if (isKept)
             logLine("The restaurant given up is kept in {}", copy.string());
         else
-            logLine("Cannot keep a copy of {}", file.string());
+            logLine("Cannot keep {} beside", file.string());
     }
 }
 

@@ -22,10 +22,10 @@ std::optional<ServerMessage> load();
 /// Moves the file out of the way of another restaurant's, to a name made from its `header`. It may be the only copy of
 /// that restaurant, so it never takes the place of another file.
 void setAside(const PlayerRecordHeader& header);
-/// Before the restaurant is given up: copies the file, and the `settings` whose session reaches that restaurant, beside
-/// them under the name that setAside() gives it. Without a readable profile the settings alone are kept, as
-/// `session-<session id>`.
-void keepWithSettings(const std::filesystem::path& settings);
+/// Before the restaurant is given up: moves the file, and copies the `settings` whose session reaches that restaurant,
+/// beside them under the name that setAside() gives it, so that the next road finds no profile and loads the new
+/// restaurant. Without a readable profile the settings alone are kept, as `session-<session id>`.
+void setAsideWithSettings(const std::filesystem::path& settings);
 
 Bytes encode(PlayerMessage player);
 std::optional<ServerMessage> decode(ByteView file);

@@ -317,16 +317,27 @@ TEST_F(Launch, TheLocalCopyWinsUnlessItIsOlderOrSomeoneElses)
         std::uint32_t coins;
         bool isSetAside;
     } cases[] = {
+        // The same player, when the local copy is not older, wins and takes the server's chef id, whatever either had.
         {"the server's is older", true, local.playerID, local.lastUpdate - 1, local.chefID, true, 4321, false},
         {"the server's is older, no chef id yet", false, local.playerID, local.lastUpdate - 1, otherChef, true, 4321,
          false},
+        {"the server's is older, another chef id", true, local.playerID, local.lastUpdate - 1, otherChef, true, 4321,
+         false},
+        {"the server's is older and has no chef id", true, local.playerID, local.lastUpdate - 1, "", true, 4321, false},
+        {"the server's time is the earliest", true, local.playerID, 0, otherChef, true, 4321, false},
         {"both are as old", true, local.playerID, local.lastUpdate, local.chefID, true, 4321, false},
         {"both are as old, no chef id yet", false, local.playerID, local.lastUpdate, otherChef, true, 4321, false},
+        {"both are as old, another chef id", true, local.playerID, local.lastUpdate, otherChef, true, 4321, false},
+        {"both are as old, the server's has no chef id", true, local.playerID, local.lastUpdate, "", true, 4321, false},
+        // Otherwise the server's wins; a profile of another restaurant is kept.
         {"the server's is newer", true, local.playerID, local.lastUpdate + 1, local.chefID, true, 55, false},
+        {"the server's is newer, no chef id yet", false, local.playerID, local.lastUpdate + 1, otherChef, true, 55,
+         false},
+        {"the server's is newer, another chef id", true, local.playerID, local.lastUpdate + 1, otherChef, true, 55,
+         true},
         {"another player", true, local.playerID + 1, 0, otherChef, true, 55, true},
-        {"the same id on a fresh server", true, local.playerID, 0, otherChef, true, 55, true},
-        {"the same id on another server, as old", true, local.playerID, local.lastUpdate, otherChef, true, 55, true},
-        {"the same id on another server, newer", true, local.playerID, local.lastUpdate + 1, otherChef, true, 55, true},
+        {"another player, the local copy newer", true, local.playerID + 1, local.lastUpdate - 1, local.chefID, true, 55,
+         true},
         {"a damaged profile", true, local.playerID, 0, otherChef, false, 55, false},
     };
     const auto aside = dataFolder / fmt::format("files/Player.dat.{}-{}", local.playerID, local.lastUpdate);
@@ -374,15 +385,20 @@ TEST_F(Launch, ARestaurantGivenUpOnAnotherServerIsKeptWithItsSession)
     // A town that has just begun gives its first player the same id.
     setup.game.serverUrl = urlOf(fresh);
     ASSERT_TRUE(earlierRun([&] {
-        ASSERT_TRUE(play("until \"wasn't found\"\n tap OkayButton"));
-        // Without the copy made at Okay, the loading road must still keep the profile that the new one replaces.
-        ASSERT_TRUE(removeFile(files / ("Player.dat" + suffix)));
+        ASSERT_TRUE(play("until \"wasn't found\""));
+        const auto settings = readFile(files / "settings.json");
+        ASSERT_TRUE(play("tap OkayButton"));
+        EXPECT_EQ(readFile(files / ("Player.dat" + suffix)), profile);
+        EXPECT_EQ(readFile(files / ("settings.json" + suffix)), settings);
+        // The old profile would be as new as the new town's and win, so it must not be left in place.
+        EXPECT_NE(readFile(files / "Player.dat"), profile);
         ASSERT_TRUE(play("until GameScene\n expect coins 1000"));
         EXPECT_EQ(player().getID(), old.playerID);
         EXPECT_NE(player().getChefID(), old.chefID);
     }));
     EXPECT_EQ(readFile(files / ("Player.dat" + suffix)), profile);
     EXPECT_EQ(Settings::peek(files / ("settings.json" + suffix)).getInt(settingsKey::kSessionID), session);
+    EXPECT_NE(headerIn(readFile(files / "Player.dat").value()).chefID, old.chefID);
 
     // Back again, as the README says.
     for (const char* name : {"Player.dat", "settings.json"})

@@ -151,7 +151,7 @@ TEST_F(ProfileFile, WhatIsKeptBesideNeverTakesThePlaceOfAnotherFile)
         return Bytes(text.begin(), text.end());
     };
     const auto kept = [&](const std::string& name) { return readFile(folder / name); };
-    profileFile::keepWithSettings(settings);
+    profileFile::setAsideWithSettings(settings);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "there is no restaurant to keep";
 
     // The clock stands still, so every save gets the same name.
@@ -159,25 +159,33 @@ TEST_F(ProfileFile, WhatIsKeptBesideNeverTakesThePlaceOfAnotherFile)
     ASSERT_TRUE(player.save());
     const auto profile = readFile(profileFile::path());
     const std::string name = fmt::format("{}-{}", player.getID(), kNow);
-    profileFile::keepWithSettings(settings);
-    profileFile::keepWithSettings(settings);
+    profileFile::setAsideWithSettings(settings);
     EXPECT_EQ(kept("Player.dat." + name), profile);
     EXPECT_EQ(kept("settings.json." + name), firstSettings);
-    EXPECT_EQ(readFile(profileFile::path()), profile) << "only copied";
-    profileFile::setAside({.playerID = player.getID(), .lastUpdate = kNow});
+    EXPECT_FALSE(fileExists(profileFile::path())) << "so that the next restaurant is not this one";
+    EXPECT_EQ(readFile(settings), firstSettings) << "the settings are only copied";
+    // The same restaurant again, set aside both ways.
+    const PlayerRecordHeader header{.playerID = player.getID(), .lastUpdate = kNow};
+    ASSERT_TRUE(player.save());
+    profileFile::setAsideWithSettings(settings);
+    ASSERT_TRUE(player.save());
+    profileFile::setAside(header);
     EXPECT_FALSE(fileExists(profileFile::path()));
     EXPECT_EQ(kept("Player.dat." + name), profile);
     EXPECT_FALSE(kept("Player.dat." + name + "-2")) << "the same bytes twice are one copy";
+    EXPECT_FALSE(kept("settings.json." + name + "-2"));
 
     // Another restaurant under that name, and then other settings of it.
     player.setCoins(5);
     ASSERT_TRUE(player.save());
     const auto other = readFile(profileFile::path());
     const Bytes secondSettings = writeSettings(R"({"SessionID": 34})");
-    profileFile::keepWithSettings(settings);
+    profileFile::setAsideWithSettings(settings);
+    ASSERT_TRUE(player.save());
     const Bytes thirdSettings = writeSettings(R"({"SessionID": 56})");
-    profileFile::keepWithSettings(settings);
-    profileFile::setAside({.playerID = player.getID(), .lastUpdate = kNow});
+    profileFile::setAsideWithSettings(settings);
+    ASSERT_TRUE(player.save());
+    profileFile::setAside(header);
     EXPECT_EQ(kept("Player.dat." + name), profile);
     EXPECT_EQ(kept("settings.json." + name), firstSettings);
     EXPECT_EQ(kept("Player.dat." + name + "-2"), other);
@@ -194,8 +202,8 @@ TEST_F(ProfileFile, WithoutAProfileTheSettingsAreKeptUnderTheirSession)
     const auto bytesOf = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
     const Bytes first = bytesOf(R"({"SessionID": 12})"), second = bytesOf(R"({"SessionID": 12, "Name": "Other"})");
     ASSERT_TRUE(writeFileSafely(settings, first));
-    profileFile::keepWithSettings(settings);
-    profileFile::keepWithSettings(settings);
+    profileFile::setAsideWithSettings(settings);
+    profileFile::setAsideWithSettings(settings);
     EXPECT_EQ(kept("settings.json.session-12"), first);
     EXPECT_FALSE(kept("settings.json.session-12-2")) << "the same bytes twice are one copy";
 
@@ -203,7 +211,7 @@ TEST_F(ProfileFile, WithoutAProfileTheSettingsAreKeptUnderTheirSession)
     const Bytes damaged = bytesOf("DAT but nothing after it");
     ASSERT_TRUE(writeFileSafely(profileFile::path(), damaged));
     ASSERT_TRUE(writeFileSafely(settings, second));
-    profileFile::keepWithSettings(settings);
+    profileFile::setAsideWithSettings(settings);
     EXPECT_EQ(kept("settings.json.session-12"), first);
     EXPECT_EQ(kept("settings.json.session-12-2"), second);
     EXPECT_EQ(readFile(profileFile::path()), damaged);

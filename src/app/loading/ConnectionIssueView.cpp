@@ -103,7 +103,7 @@ void ConnectionIssueView::tryAgainButtonPressed()
 void ConnectionIssueView::newButtonPressed()
 {
     // The session is the only way back to the restaurant that is given up here.
-    profileFile::keepWithSettings(Settings::get().file());
+    profileFile::setAsideWithSettings(Settings::get().file());
     ServerConnection::sharedConnection().ResetSessionID();
     if (auto* delegate = delegateOf(*this)) {
         delegate->ResetUserData();

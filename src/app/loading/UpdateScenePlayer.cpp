@@ -55,14 +55,12 @@ bool UpdateScene::updatePlayerAdvCallback(const ServerMessage* reply)
     if (localBundle) {
         const PlayerMessage& localPlayer = *leadingPlayer(&*localBundle);
         const PlayerRecordHeader local = playerBundle::headerOf(localPlayer);
-        // Every fresh server gives its first players the same ids, and stamps no time on them, but each its own chef
-        // ids: a profile with a chef id of its own that differs is another restaurant, however old either is.
-        const bool isOtherChefs = local.chefID != server.chefID;
-        if ((local.chefID.empty() || !isOtherChefs) &&
-            !playerBundle::supersedes(server, local.playerID, local.lastUpdate)) {
+        if (!playerBundle::supersedes(server, local.playerID, local.lastUpdate)) {
             localBundle->messages.front() = withChefID(localPlayer, server.chefID);
             bundle = &*localBundle;
-        } else if (local.playerID != server.playerID || isOtherChefs) {
+        } else if (local.playerID != server.playerID || (!local.chefID.empty() && local.chefID != server.chefID)) {
+            // Another restaurant, which may live nowhere else: every fresh server gives the same first player ids, but
+            // not the same chef ids.
             profileFile::setAside(local);
         }
     }
