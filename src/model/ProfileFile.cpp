@@ -118,11 +118,12 @@ void setAsideWithSettings(const fs::path& settings)
 {
     auto profile = readFile(path());
     const auto header = profile ? headerIn(*profile) : std::nullopt;
+    // The settings first, so that a profile set aside never goes without the session that reaches it.
     std::vector<std::pair<fs::path, Bytes>> kept;
-    if (header)
-        kept.emplace_back(path(), std::move(*profile));
     if (auto bytes = readFile(settings))
         kept.emplace_back(settings, std::move(*bytes));
+    if (header)
+        kept.emplace_back(path(), std::move(*profile));
     if (kept.empty())
         return;
     // Without a profile the session alone still reaches the restaurant on its server.
