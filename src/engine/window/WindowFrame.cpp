@@ -28,8 +28,14 @@ struct Property {
     unsigned long count = 0;
 };
 
-/// Empty where `name` is not set on `window` as `type`.
-Property property(Display* display, ::Window window, Atom name, Atom type, long length)
+/// Window ids, atoms and numbers come in items of 32 bits, which Xlib hands over as longs.
+constexpr int kItemBits = 32;
+
+enum class Count { Exactly, AtMost };
+
+/// Empty where `name` is not set on `window` as `type` in items of 32 bits, or not as `length` of them where `count`
+/// is exact.
+Property property(Display* display, ::Window window, Atom name, Atom type, Count count, long length)
 {
     Atom actualType = None;
     int format = 0;
@@ -39,7 +45,10 @@ Property property(Display* display, ::Window window, Atom name, Atom type, long 
     const bool isRead = XGetWindowProperty(display, window, name, 0, length, False, type, &actualType, &format,
                                            &read.count, &remaining, &items) == Success;
     read.items.reset(items);
-    if (!isRead || actualType != type)
+    // Any client may set these, and items of another size are fewer bytes than as many longs.
+    if (!isRead || actualType != type || format != kItemBits)
+        return {};
+    if (count == Count::Exactly && (read.count != static_cast<unsigned long>(length) || remaining != 0))
         return {};
     return read;
 }
@@ -51,18 +60,17 @@ bool isManagerThere(SDL_Window* window, Display* display)
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None)
         return false;
-    const Property onRoot = property(display, DefaultRootWindow(display), check, XA_WINDOW, 1);
-    if (!onRoot.items || onRoot.count != 1)
+    const Property onRoot = property(display, DefaultRootWindow(display), check, XA_WINDOW, Count::Exactly, 1);
+    if (!onRoot.items)
         return false;
     const ::Window named = *reinterpret_cast<const ::Window*>(onRoot.items.get());
     Property onNamed;
     // The window of a manager that has gone is gone too, and asking it is refused.
     const std::string refusal = withDisplayErrorsCaught([&] {
-        onNamed = property(display, named, check, XA_WINDOW, 1);
+        onNamed = property(display, named, check, XA_WINDOW, Count::Exactly, 1);
         return window;
     });
-    return refusal.empty() && onNamed.items && onNamed.count == 1 &&
-           *reinterpret_cast<const ::Window*>(onNamed.items.get()) == named;
+    return refusal.empty() && onNamed.items && *reinterpret_cast<const ::Window*>(onNamed.items.get()) == named;
 }
 
 bool tellsFrames(SDL_Window* window, Display* display)
@@ -73,7 +81,8 @@ bool tellsFrames(SDL_Window* window, Display* display)
     const Atom frameExtents = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
     if (supported == None || frameExtents == None)
         return false;
-    const Property list = property(display, DefaultRootWindow(display), supported, XA_ATOM, kLongestAtomList);
+    const Property list =
+        property(display, DefaultRootWindow(display), supported, XA_ATOM, Count::AtMost, kLongestAtomList);
     if (!list.items)
         return false;
     const std::span atoms(reinterpret_cast<const Atom*>(list.items.get()), list.count);
@@ -93,7 +102,7 @@ bool isFrameComing([[maybe_unused]] SDL_Window* window)
     Display* display = info.info.x11.display;
     return tellsFrames(window, display) &&
            !property(display, info.info.x11.window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL,
-                     kFrameSides)
+                     Count::Exactly, kFrameSides)
                 .items;
 #else
     return false;
