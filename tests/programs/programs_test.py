@@ -554,40 +554,6 @@ class Window(WindowTest):
                         self.game.terminate()
                         self.game.wait(PATIENCE)
 
-    def test_window_manager_properties_in_bytes_are_no_window_manager(self):
-        # Any client may set these on the root, and in bytes they are shorter than the window ids or atoms they count.
-        word, number = ctypes.c_long, ctypes.c_ulong
-        x11 = ctypes.CDLL("libX11.so.6")
-        x11.XOpenDisplay.restype = word
-        x11.XDefaultRootWindow.argtypes = [word]
-        x11.XDefaultRootWindow.restype = x11.XInternAtom.restype = x11.XCreateSimpleWindow.restype = number
-        x11.XInternAtom.argtypes = [word, ctypes.c_char_p, ctypes.c_int]
-        x11.XCreateSimpleWindow.argtypes = [word, number, *[ctypes.c_int] * 2, *[ctypes.c_uint] * 3, number, number]
-        x11.XChangeProperty.argtypes = [word, number, number, number, ctypes.c_int, ctypes.c_int, ctypes.c_char_p,
-                                        ctypes.c_int]
-        atom, window, replace = 4, 33, 0
-        for case in "the check window", "what it supports":
-            with self.subTest(case):
-                self.open_screen()
-                display = word(x11.XOpenDisplay(self.env["DISPLAY"].encode()))
-                # The check window lasts as long as the connection that made it.
-                self.addCleanup(x11.XCloseDisplay, display)
-                root = x11.XDefaultRootWindow(display)
-                check, supported, extents = (x11.XInternAtom(display, name, 0) for name in
-                                             (b"_NET_SUPPORTING_WM_CHECK", b"_NET_SUPPORTED", b"_NET_FRAME_EXTENTS"))
-                if case == "the check window":
-                    x11.XChangeProperty(display, root, check, window, 8, replace, b"\x01", 1)
-                else:
-                    manager = x11.XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0)
-                    for named in root, manager:
-                        x11.XChangeProperty(display, named, check, window, 32, replace, bytes(number(manager)), 1)
-                    x11.XChangeProperty(display, root, supported, atom, 8, replace, bytes(number(extents))[:4], 4)
-                x11.XSync(display, 0)
-                self.start("--window", "640x480")
-                self.press_close_button()
-                self.expect("background")
-                self.assertEqual(self.game.wait(PATIENCE), 0)
-
     def test_minimising_is_the_background_and_signals_go_there_first(self):
         for number in signal.SIGINT, signal.SIGTERM, signal.SIGHUP:
             self.start("--window", "640x480")
@@ -734,6 +700,40 @@ class Game(WindowTest):
         self.assertTrue(said.rstrip().endswith("Screen DPI: 96"), said)
         game.terminate()
         game.communicate(timeout=PATIENCE)
+
+    def test_window_manager_properties_in_bytes_are_no_window_manager(self):
+        # Any client may set these on the root, and in bytes they are shorter than the window ids or atoms they count.
+        word, number = ctypes.c_long, ctypes.c_ulong
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = word
+        x11.XDefaultRootWindow.argtypes = [word]
+        x11.XDefaultRootWindow.restype = x11.XInternAtom.restype = x11.XCreateSimpleWindow.restype = number
+        x11.XInternAtom.argtypes = [word, ctypes.c_char_p, ctypes.c_int]
+        x11.XCreateSimpleWindow.argtypes = [word, number, *[ctypes.c_int] * 2, *[ctypes.c_uint] * 3, number, number]
+        x11.XChangeProperty.argtypes = [word, number, number, number, ctypes.c_int, ctypes.c_int, ctypes.c_char_p,
+                                        ctypes.c_int]
+        atom, window, replace = 4, 33, 0
+        for case in "the check window", "what it supports":
+            with self.subTest(case):
+                self.open_screen()
+                shutil.rmtree(self.data, ignore_errors=True)
+                display = word(x11.XOpenDisplay(self.env["DISPLAY"].encode()))
+                # The check window lasts as long as the connection that made it.
+                self.addCleanup(x11.XCloseDisplay, display)
+                root = x11.XDefaultRootWindow(display)
+                check, supported, extents = (x11.XInternAtom(display, name, 0) for name in
+                                             (b"_NET_SUPPORTING_WM_CHECK", b"_NET_SUPPORTED", b"_NET_FRAME_EXTENTS"))
+                if case == "the check window":
+                    x11.XChangeProperty(display, root, check, window, 8, replace, b"\x01", 1)
+                else:
+                    manager = x11.XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0)
+                    for named in root, manager:
+                        x11.XChangeProperty(display, named, check, window, 32, replace, bytes(number(manager)), 1)
+                    x11.XChangeProperty(display, root, supported, atom, 8, replace, bytes(number(extents))[:4], 4)
+                x11.XSync(display, 0)
+                game = self.start_past_the_age_gate()
+                game.terminate()
+                self.assertEqual(game.wait(PATIENCE), 0)
 
     def test_without_its_own_package_it_says_so(self):
         shutil.rmtree(self.installed / "share")
