@@ -403,6 +403,12 @@ class WindowTest(ProgramTest):
                 self.assertLess(time.monotonic(), deadline, "the window manager did not start")
                 time.sleep(0.05)
 
+    def configure_manager(self, settings):
+        """What the window manager of the next open_screen() takes from its settings file."""
+        (self.folder / "openbox").mkdir(exist_ok=True)
+        (self.folder / "openbox" / "rc.xml").write_text(
+            f'<openbox_config xmlns="http://openbox.org/3.4/rc">{settings}</openbox_config>')
+
     def xprop(self, *arguments):
         return subprocess.run(["xprop", *arguments], env=self.env, text=True, capture_output=True,
                               timeout=PATIENCE).stdout
@@ -523,11 +529,8 @@ class Window(WindowTest):
         ]:
             width, height = map(int, screen.split("x"))
             above, below = panels
-            (self.folder / "openbox").mkdir(exist_ok=True)
-            (self.folder / "openbox" / "rc.xml").write_text(
-                '<openbox_config xmlns="http://openbox.org/3.4/rc">'
-                f"<margins><top>{above}</top><bottom>{below}</bottom><left>0</left><right>0</right></margins>"
-                "</openbox_config>")
+            self.configure_manager(
+                f"<margins><top>{above}</top><bottom>{below}</bottom><left>0</left><right>0</right></margins>")
 
             def inside(edges):
                 return 0 <= edges[0] and above <= edges[1] and edges[2] <= width and edges[3] <= height - below
@@ -684,10 +687,8 @@ class Game(WindowTest):
 
     def test_a_window_that_the_window_manager_sizes_at_once_keeps_the_screen_density(self):
         # A window manager may maximise a new window before the game has drawn in it; the pixels are still screen pixels.
-        (self.folder / "openbox").mkdir()
-        (self.folder / "openbox" / "rc.xml").write_text(
-            '<openbox_config xmlns="http://openbox.org/3.4/rc"><applications>'
-            '<application class="*"><maximized>yes</maximized></application></applications></openbox_config>')
+        self.configure_manager(
+            '<applications><application class="*"><maximized>yes</maximized></application></applications>')
         self.open_screen("1366x768", manager=True)
         game = self.spawn([self.program, "--window", "1024x768"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         patience = threading.Timer(PATIENCE, game.kill)
